@@ -1,0 +1,32 @@
+# Shared by scripts/run and scripts/test: installs what is missing and builds.
+
+FRETLOOM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+FRETLOOM_BUILD=${FRETLOOM_BUILD:-$FRETLOOM_ROOT/build}
+
+# Packages needed to build and run the program.
+FRETLOOM_BUILD_PACKAGES=(cmake g++ make qt6-base-dev fonts-liberation)
+
+# Installs the packages that are not installed yet, with apt-get (through sudo
+# when not root). Runs apt-get update once, and only when something is missing.
+ensure_packages() {
+    local missing=()
+    local pkg
+    for pkg in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+build_fretloom() {
+    cmake -S "$FRETLOOM_ROOT" -B "$FRETLOOM_BUILD" "$@" >/dev/null
+    cmake --build "$FRETLOOM_BUILD" --parallel "$(nproc)"
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// The artwork of every cell picture: strings, frets, the nut, position
+// markers, pattern dots, root rings and interval numbers. The same drawing
+// serves the picture files beside the program and the editor's built-in
+// pictures.
+
+#include "Bitmap.h"
+
+#include <array>
+#include <string_view>
+
+namespace fretloom::artwork {
+
+// The file names of all pictures the fretboard and the formula row use.
+const std::array<std::string_view, 20>& pictureFileNames();
+
+// Draws a named picture at an integer scale (2 gives the double-size variant).
+// The name must be one of pictureFileNames().
+Bitmap drawPicture(std::string_view fileName, int scale = 1);
+
+// Logical size of a picture at scale 1.
+struct Size {
+    int width;
+    int height;
+};
+Size pictureSize(std::string_view fileName);
+
+} // namespace fretloom::artwork

@@ -1,0 +1,28 @@
+#pragma once
+
+// View: a pattern in a key, mapped onto the formula row and the fretboard.
+
+#include "Fretboard.h"
+#include "Intervals.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace fretloom {
+
+struct PatternView {
+    // Picture of formula row cell k (Imagep1..Imagep12).
+    std::array<std::string_view, kSlotCount> formulaRow;
+    // Picture of note cell n (Image1..Image150), index n - 1.
+    std::array<std::string_view, fretboard::kNoteCells> noteCells;
+    std::string formulaText;
+};
+
+// Empty result when the key name is not one of the twelve key names (an empty
+// key included): the caller reports the missing key and changes nothing.
+std::optional<PatternView> viewPattern(std::string_view mask, std::string_view keyName,
+                                       ViewMode mode);
+
+} // namespace fretloom

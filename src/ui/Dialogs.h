@@ -1,0 +1,42 @@
+#pragma once
+
+// Every modal dialog and message box of the program goes through this
+// interface, so tests can answer them without a person at the keyboard.
+
+#include <QString>
+
+class QWidget;
+
+namespace fretloom {
+
+struct FileDialogSettings {
+    QString title;
+    QString filter;        // one entry, e.g. "Fretloom File (*.pat)"
+    QString defaultSuffix; // added to a name typed without an extension
+};
+
+enum class MessageButtons { Ok, OkCancel };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // The chosen file's path, or an empty string when the user cancelled.
+    virtual QString openFileName(QWidget* parent, const FileDialogSettings& settings) = 0;
+    virtual QString saveFileName(QWidget* parent, const FileDialogSettings& settings) = 0;
+
+    // A message box without an icon; the text is shown as plain text.
+    virtual void message(QWidget* parent, const QString& title, const QString& text,
+                         MessageButtons buttons) = 0;
+};
+
+// The real dialogs: the platform's file dialogs and Qt's message box.
+class QtDialogs final : public Dialogs {
+public:
+    QString openFileName(QWidget* parent, const FileDialogSettings& settings) override;
+    QString saveFileName(QWidget* parent, const FileDialogSettings& settings) override;
+    void message(QWidget* parent, const QString& title, const QString& text,
+                 MessageButtons buttons) override;
+};
+
+} // namespace fretloom

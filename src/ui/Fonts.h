@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QFont>
+
+namespace fretloom {
+
+// The windows' small sans-serif dialog font. The layout is measured for an
+// 8-point face; Liberation Sans stands in where MS Sans Serif is not installed.
+QFont dialogFont();
+
+// The bold caption font in a given point size.
+QFont boldFont(double pointSize);
+
+} // namespace fretloom

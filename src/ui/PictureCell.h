@@ -1,0 +1,28 @@
+#pragma once
+
+// A cell that shows one picture at its own size, top-left at the cell's
+// position, or nothing. It remembers which picture file it shows, which is
+// what the print page copies and what tests look at.
+
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+namespace fretloom {
+
+class PictureCell : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureCell(QWidget* parent = nullptr);
+
+    // Shows a picture; the cell takes the picture's size.
+    void showPicture(const QString& fileName, const QPixmap& pixmap);
+
+    // The file name of the picture shown, empty while the cell shows nothing.
+    QString pictureName() const { return m_pictureName; }
+
+private:
+    QString m_pictureName;
+};
+
+} // namespace fretloom

@@ -1,0 +1,266 @@
+#include "Form1.h"
+
+#include "Dialogs.h"
+#include "Fonts.h"
+#include "Fretboard.h"
+#include "PatternView.h"
+#include "PictureCell.h"
+#include "PictureLoader.h"
+#include "WindowIcon.h"
+#include "WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace fretloom {
+
+namespace {
+
+const QColor kWindowGrey(224, 224, 224);
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
+                        const QString& toolTip) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setToolTip(toolTip);
+    // Enter presses the focused button; no button is the window's default.
+    button->setAutoDefault(true);
+    return button;
+}
+
+QRect toQRect(fretboard::Rect r) { return QRect(r.left, r.top, r.width, r.height); }
+
+// Mask characters by position. Anything but plain ASCII becomes '?', which
+// counts as an unchosen slot and keeps later characters in place.
+std::string maskCharacters(const QString& text) {
+    std::string mask;
+    mask.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar c : text)
+        mask.push_back(c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?');
+    return mask;
+}
+
+QString toQString(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace
+
+Form1::Form1(const AppServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      m_services(services) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Fretloom 4.0"));
+    setWindowIcon(programIcon());
+    setFont(dialogFont());
+    resize(626, 288);
+
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, kWindowGrey);
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    createFretboard();
+    createControls();
+    setTabOrder();
+    connectHandlers();
+    m_cmdView->setFocus();
+}
+
+Form1::~Form1() = default;
+
+void Form1::createFretboard() {
+    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
+        auto* picture = new PictureCell(this);
+        picture->setObjectName(QStringLiteral("Image%1").arg(cell));
+        picture->setGeometry(toQRect(fretboard::cellRect(cell)));
+        m_cells[static_cast<std::size_t>(cell - 1)] = picture;
+    }
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        auto* picture = new PictureCell(this);
+        picture->setObjectName(QStringLiteral("Imagep%1").arg(slot));
+        picture->setGeometry(328 + 24 * (slot - 1), 176, 25, 17);
+        m_formulaRow[static_cast<std::size_t>(slot - 1)] = picture;
+    }
+}
+
+void Form1::createControls() {
+    // The name label spans the window and centres its text on the window's middle.
+    m_lblPatName = makeLabel(this, "lblPatName", QString(), QRect(8, 136, 612, 20));
+    m_lblPatName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_lblPatName->setFont(boldFont(12));
+
+    m_txtKey = makeLabel(this, "txtKey", QStringLiteral("Key:"), QRect(24, 176, 33, 17));
+    m_cboKey = new QComboBox(this);
+    m_cboKey->setObjectName(QStringLiteral("cboKey"));
+    m_cboKey->setGeometry(64, 176, 73, 21);
+    m_cboKey->setEditable(true);
+    m_cboKey->setInsertPolicy(QComboBox::NoInsert);
+    for (std::string_view name : keyNames())
+        m_cboKey->addItem(toQString(name));
+    m_cboKey->setCurrentIndex(-1);
+    m_cboKey->setEditText(QString());
+    m_cboKey->setToolTip(QStringLiteral("Select the key."));
+
+    m_lblPattern = makeLabel(this, "lblPattern", QStringLiteral("Pattern:"), QRect(256, 176, 73, 17));
+    m_lblView = makeLabel(this, "lblView", QStringLiteral("View Using:"), QRect(24, 208, 65, 17));
+
+    m_optDots = new QRadioButton(QStringLiteral("Dots"), this);
+    m_optDots->setObjectName(QStringLiteral("optDots"));
+    m_optDots->setGeometry(96, 208, 49, 17);
+    m_optNumbers = new QRadioButton(QStringLiteral("Numbers"), this);
+    m_optNumbers->setObjectName(QStringLiteral("optNumbers"));
+    m_optNumbers->setGeometry(152, 208, 65, 17);
+
+    m_lblFormula = makeLabel(this, "lblFormula", QStringLiteral("Formula:"), QRect(256, 208, 73, 17));
+    m_txtFormula = new QLineEdit(this);
+    m_txtFormula->setObjectName(QStringLiteral("txtFormula"));
+    m_txtFormula->setGeometry(328, 208, 225, 19);
+    m_txtFormula->setReadOnly(true);
+    QPalette formulaPalette = m_txtFormula->palette();
+    formulaPalette.setColor(QPalette::Base, kWindowGrey);
+    m_txtFormula->setPalette(formulaPalette);
+
+    m_Text1 = new QLineEdit(this);
+    m_Text1->setObjectName(QStringLiteral("Text1"));
+    m_Text1->setGeometry(168, 240, 153, 19);
+    m_Text1->hide();
+    m_Text2 = new QLineEdit(this);
+    m_Text2->setObjectName(QStringLiteral("Text2"));
+    m_Text2->setGeometry(360, 240, 161, 19);
+    m_Text2->setMaxLength(24);
+    m_Text2->hide();
+
+    const QString viewTip = QStringLiteral("View the selected pattern.");
+    m_cmdOpen = makeButton(this, "cmdOpen", QStringLiteral("&Open"), QRect(8, 248, 81, 33), viewTip);
+    m_cmdView = makeButton(this, "cmdView", QStringLiteral("&View"), QRect(96, 248, 81, 33), viewTip);
+    m_cmdSave = makeButton(this, "cmdSave", QStringLiteral("&Save"), QRect(184, 248, 81, 33), viewTip);
+    m_cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("&Print"), QRect(272, 248, 81, 33),
+                            QStringLiteral("Print the selected pattern."));
+    m_Custom = makeButton(this, "Custom", QStringLiteral("&Custom"), QRect(360, 248, 81, 33),
+                          QStringLiteral("Input your own custom pattern."));
+    m_cmdHelp = makeButton(this, "cmdHelp", QStringLiteral("&Help"), QRect(448, 248, 81, 33),
+                           QStringLiteral("View the help file."));
+    m_cmdExit = makeButton(this, "cmdExit", QStringLiteral("E&xit"), QRect(536, 248, 81, 33),
+                           QStringLiteral("End the application."));
+}
+
+void Form1::setTabOrder() {
+    const QWidget* order[] = {m_cmdView,   m_cmdExit, m_cmdPrint, m_Custom,  m_optDots,
+                              m_optNumbers, m_txtFormula, m_cmdHelp, m_cboKey, m_cmdOpen,
+                              m_cmdSave};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
+    for (QLineEdit* hidden : {m_Text1, m_Text2})
+        hidden->setFocusPolicy(Qt::NoFocus);
+}
+
+void Form1::connectHandlers() {
+    connect(m_cmdView, &QPushButton::clicked, this, &Form1::cmdView_Click);
+    connect(m_cmdExit, &QPushButton::clicked, this, &Form1::cmdExit_Click);
+}
+
+PictureCell* Form1::fretboardCell(int cell) const {
+    Q_ASSERT(cell >= 1 && cell <= fretboard::kCells);
+    return m_cells[static_cast<std::size_t>(cell - 1)];
+}
+
+ViewMode Form1::viewMode() const {
+    return m_optNumbers->isChecked() ? ViewMode::Numbers : ViewMode::Dots;
+}
+
+bool Form1::Form_Load() {
+    m_optDots->setChecked(true);
+    m_lblPatName->clear();
+
+    QStringList names;
+    for (int cell = 1; cell <= fretboard::kCells; ++cell)
+        names << toQString(fretboard::startupPicture(cell));
+    const PictureLoader::Batch batch = m_services.pictures->loadAll(names);
+    if (!batch.complete()) {
+        m_services.dialogs->message(
+            this, QStringLiteral("Fretloom"),
+            QStringLiteral("Fretloom cannot start: the picture file \"%1\" is missing or cannot "
+                           "be read.\n\nLooked in:\n%2")
+                .arg(batch.missing, m_services.pictures->searchedFolders().join(QLatin1Char('\n'))),
+            MessageButtons::Ok);
+        return false;
+    }
+    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
+        const QString& name = names[cell - 1];
+        fretboardCell(cell)->showPicture(name, batch.pixmaps.value(name));
+    }
+    centreOnScreen(this);
+    return true;
+}
+
+void Form1::cmdView_Click() {
+    const std::string mask = maskCharacters(m_Text1->text());
+    const std::optional<PatternView> view =
+        viewPattern(mask, m_cboKey->currentText().toStdString(), viewMode());
+    if (!view) {
+        m_services.dialogs->message(this, QStringLiteral("No Key Selected"),
+                                    QStringLiteral("You must select a key!"), MessageButtons::Ok);
+        return;
+    }
+
+    // Each distinct picture is read once and shared by its cells; all are
+    // read before any cell changes, so a missing file leaves the board as it was.
+    QStringList names;
+    for (std::string_view name : view->formulaRow)
+        names << toQString(name);
+    const PictureLoader::Batch batch = m_services.pictures->loadAll(names);
+    if (!batch.complete()) {
+        m_services.dialogs->message(
+            this, QStringLiteral("Fretloom"),
+            QStringLiteral("The picture file \"%1\" is missing or cannot be read, so the pattern "
+                           "cannot be shown.\n\nLooked in:\n%2")
+                .arg(batch.missing, m_services.pictures->searchedFolders().join(QLatin1Char('\n'))),
+            MessageButtons::Ok);
+        return;
+    }
+
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const QString& name = names[slot - 1];
+        m_formulaRow[static_cast<std::size_t>(slot - 1)]->showPicture(name,
+                                                                      batch.pixmaps.value(name));
+    }
+    for (int cell = 1; cell <= fretboard::kNoteCells; ++cell) {
+        const QString name = toQString(view->noteCells[static_cast<std::size_t>(cell - 1)]);
+        fretboardCell(cell)->showPicture(name, batch.pixmaps.value(name));
+    }
+    m_txtFormula->setText(QString::fromStdString(view->formulaText));
+}
+
+void Form1::cmdExit_Click() {
+    closeCompanionWindows();
+    close();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    closeCompanionWindows();
+    event->accept();
+}
+
+void Form1::closeCompanionWindows() {
+    for (const QPointer<QWidget>& window : m_companions)
+        if (window)
+            window->close();
+}
+
+} // namespace fretloom

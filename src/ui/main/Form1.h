@@ -1,0 +1,93 @@
+#pragma once
+
+// The main window: the fretboard, the current pattern, key and view mode, and
+// the command buttons. It wires its controls to its handlers; the pattern
+// rules live in the core.
+
+#include "AppServices.h"
+#include "Intervals.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace fretloom {
+
+class PictureCell;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form1(const AppServices& services, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Start-up: view mode, name label and the fretboard's first pictures.
+    // Returns false, after telling the user which picture is missing, when a
+    // picture cannot be read; the window must then not be shown.
+    bool Form_Load();
+
+    // The controls other windows read and write.
+    QComboBox* cboKey() const { return m_cboKey; }
+    QRadioButton* optDots() const { return m_optDots; }
+    QRadioButton* optNumbers() const { return m_optNumbers; }
+    QLineEdit* Text1() const { return m_Text1; }
+    QLineEdit* Text2() const { return m_Text2; }
+    QLabel* lblPatName() const { return m_lblPatName; }
+    QLineEdit* txtFormula() const { return m_txtFormula; }
+    QPushButton* cmdPrint() const { return m_cmdPrint; }
+    // Fretboard cell Image1..Image177.
+    PictureCell* fretboardCell(int cell) const;
+
+    ViewMode viewMode() const;
+
+    void cmdView_Click();
+    void cmdExit_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void createFretboard();
+    void setTabOrder();
+    void connectHandlers();
+    // Windows opened from here (the editor, the help window) close with the main window.
+    void addCompanionWindow(QWidget* window) { m_companions.emplace_back(window); }
+    void closeCompanionWindows();
+
+    AppServices m_services;
+
+    QLabel* m_lblPatName = nullptr;
+    QLabel* m_txtKey = nullptr;
+    QComboBox* m_cboKey = nullptr;
+    QLabel* m_lblPattern = nullptr;
+    QLabel* m_lblView = nullptr;
+    QRadioButton* m_optDots = nullptr;
+    QRadioButton* m_optNumbers = nullptr;
+    QLabel* m_lblFormula = nullptr;
+    QLineEdit* m_txtFormula = nullptr;
+    QLineEdit* m_Text1 = nullptr;
+    QLineEdit* m_Text2 = nullptr;
+    QPushButton* m_cmdOpen = nullptr;
+    QPushButton* m_cmdView = nullptr;
+    QPushButton* m_cmdSave = nullptr;
+    QPushButton* m_cmdPrint = nullptr;
+    QPushButton* m_Custom = nullptr;
+    QPushButton* m_cmdHelp = nullptr;
+    QPushButton* m_cmdExit = nullptr;
+    std::array<PictureCell*, 177> m_cells{};
+    std::array<PictureCell*, kSlotCount> m_formulaRow{};
+
+    std::vector<QPointer<QWidget>> m_companions;
+};
+
+} // namespace fretloom

@@ -1,0 +1,34 @@
+#pragma once
+
+// Answers the program's dialogs from a script and records what was asked.
+
+#include "Dialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace fretloom::test {
+
+class FakeDialogs final : public Dialogs {
+public:
+    struct Message {
+        QString title;
+        QString text;
+        MessageButtons buttons;
+    };
+
+    // Answers for the next file dialogs, taken in order; none left means Cancel.
+    QStringList openAnswers;
+    QStringList saveAnswers;
+
+    QList<FileDialogSettings> openRequests;
+    QList<FileDialogSettings> saveRequests;
+    QList<Message> messages;
+
+    QString openFileName(QWidget* parent, const FileDialogSettings& settings) override;
+    QString saveFileName(QWidget* parent, const FileDialogSettings& settings) override;
+    void message(QWidget* parent, const QString& title, const QString& text,
+                 MessageButtons buttons) override;
+};
+
+} // namespace fretloom::test

@@ -1,0 +1,37 @@
+# Starts a private Xvfb for one test and stops it when the test's shell exits.
+# Sets DISPLAY. Source it from a bash test script.
+
+start_xvfb() {
+    local fdfile
+    fdfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
+    XVFB_PID=$!
+    trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
+    for _ in $(seq 100); do
+        [ -s "$fdfile" ] && break
+        sleep 0.05
+    done
+    DISPLAY=":$(head -n1 "$fdfile")"
+    export DISPLAY
+    rm -f "$fdfile"
+    unset QT_QPA_PLATFORM
+}
+
+# Waits for a visible window with exactly this title and prints its id.
+wait_for_window() {
+    local title=$1 wid=""
+    for _ in $(seq 100); do
+        wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
+        [ -n "$wid" ] && { echo "$wid"; return 0; }
+        sleep 0.1
+    done
+    echo "window '$title' did not appear" >&2
+    return 1
+}
+
+# Prints the colour of one screen pixel as "r,g,b".
+pixel_at() {
+    local shot=$1 x=$2 y=$3
+    convert "$shot" -crop "1x1+$x+$y" -depth 8 \
+        -format '%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]' info:
+}

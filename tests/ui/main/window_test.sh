@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# The built program in a real X window: choose key C, press View, and check on
+# a screenshot that the root rings stand on the C notes of the fretboard.
+set -euo pipefail
+build=$1
+source "$(dirname "$0")/../../support/xvfb.sh"
+start_xvfb
+
+work=$(mktemp -d)
+trap 'kill $XVFB_PID 2>/dev/null || true; kill $APP_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+"$build/fretloom" &
+APP_PID=$!
+wid=$(wait_for_window "Fretloom 4.0")
+eval "$(xdotool getwindowgeometry --shell "$wid")"   # X, Y of the client area
+
+# The window centres itself on the 1280 x 1024 screen.
+[ "$X" -eq $(( (1280 - 626) / 2 )) ] && [ "$Y" -eq $(( (1024 - 288) / 2 )) ] ||
+    { echo "window not centred: $X,$Y"; exit 1; }
+
+xdotool windowfocus --sync "$wid"
+xdotool mousemove $((X + 90)) $((Y + 186)) click 1        # the key box's text
+xdotool type --delay 20 "C"
+xdotool mousemove $((X + 136)) $((Y + 264)) click 1       # View
+sleep 0.5
+import -window root "$work/shot.png"
+[ -n "${FRETLOOM_SHOT:-}" ] && cp "$work/shot.png" "$FRETLOOM_SHOT"
+
+fail=0
+check() { # name x y expected
+    local got
+    got=$(pixel_at "$work/shot.png" $((X + $2)) $((Y + $3)))
+    if [ "$got" != "$4" ]; then echo "$1: expected $4, got $got"; fail=1; fi
+}
+# Image9 (string 1, fret 8) is a C: a ring whose inside is white, the string cut.
+check "Image9 ring inside" $((40 + 24 * 7 + 11)) $((8 + 8)) "255,255,255"
+check "Image9 ring edge" $((40 + 24 * 7 + 8)) $((8 + 8)) "0,0,0"
+# Image10 (string 1, fret 9) is not in the pattern: the string runs through.
+check "Image10 string" $((40 + 24 * 8 + 11)) $((8 + 8)) "0,0,0"
+check "Image10 above string" $((40 + 24 * 8 + 11)) $((8 + 5)) "255,255,255"
+# The nut is black, the window background grey.
+check "nut" 36 50 "0,0,0"
+check "background" 300 160 "224,224,224"
+# Image27 (string 2, fret 1) is a C as well.
+check "Image27 ring inside" $((40 + 11)) $((24 + 8)) "255,255,255"
+exit $fail
