@@ -172,6 +172,11 @@ void Form1::setTabOrder() {
 
 void Form1::connectHandlers() {
     connect(m_cmdView, &QPushButton::clicked, this, &Form1::cmdView_Click);
+    connect(m_cmdOpen, &QPushButton::clicked, this, &Form1::cmdOpen_Click);
+    connect(m_cmdSave, &QPushButton::clicked, this, &Form1::cmdSave_Click);
+    connect(m_cmdPrint, &QPushButton::clicked, this, &Form1::cmdPrint_Click);
+    connect(m_Custom, &QPushButton::clicked, this, &Form1::Custom_Click);
+    connect(m_cmdHelp, &QPushButton::clicked, this, &Form1::cmdHelp_Click);
     connect(m_cmdExit, &QPushButton::clicked, this, &Form1::cmdExit_Click);
 }
 
@@ -245,6 +250,26 @@ void Form1::cmdView_Click() {
         fretboardCell(cell)->showPicture(name, batch.pixmaps.value(name));
     }
     m_txtFormula->setText(QString::fromStdString(view->formulaText));
+}
+
+void Form1::cmdOpen_Click() {
+    // Built with the pattern files.
+}
+
+void Form1::cmdSave_Click() {
+    // Built with the pattern files.
+}
+
+void Form1::cmdPrint_Click() {
+    // Built with the print page.
+}
+
+void Form1::Custom_Click() {
+    // Built with the custom pattern editor.
+}
+
+void Form1::cmdHelp_Click() {
+    // Built with the help window.
 }
 
 void Form1::cmdExit_Click() {

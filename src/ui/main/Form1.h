@@ -50,6 +50,11 @@ public:
     ViewMode viewMode() const;
 
     void cmdView_Click();
+    void cmdOpen_Click();
+    void cmdSave_Click();
+    void cmdPrint_Click();
+    void Custom_Click();
+    void cmdHelp_Click();
     void cmdExit_Click();
 
 protected:
