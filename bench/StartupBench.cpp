@@ -1,0 +1,21 @@
+// Starts the main window exactly as the program does, lets the event loop
+// show it and go idle, then quits: one start-up, timed as a whole process.
+
+#include "Dialogs.h"
+#include "PictureLoader.h"
+#include "main/Form1.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    fretloom::QtDialogs dialogs;
+    fretloom::PictureLoader pictures({QStringLiteral(FRETLOOM_PICTURES_DIR)});
+    fretloom::Form1 window({&dialogs, &pictures});
+    if (!window.Form_Load())
+        return EXIT_FAILURE;
+    window.show();
+    QTimer::singleShot(0, &app, &QApplication::quit);
+    return QApplication::exec();
+}

@@ -1,0 +1,36 @@
+// Presses View a number of times on the main window with the chromatic
+// pattern in Numbers mode (the most distinct pictures a View can need) and
+// reports how many picture files each View read. Run under callgrind for the
+// instructions per View.
+
+#include "Dialogs.h"
+#include "PictureLoader.h"
+#include "main/Form1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const int views = argc > 1 ? std::atoi(argv[1]) : 100;
+    fretloom::QtDialogs dialogs;
+    fretloom::PictureLoader pictures({QStringLiteral(FRETLOOM_PICTURES_DIR)});
+    fretloom::Form1 window({&dialogs, &pictures});
+    if (!window.Form_Load())
+        return EXIT_FAILURE;
+    window.Text1()->setText(QStringLiteral("111111111111"));
+    window.cboKey()->setEditText(QStringLiteral("G"));
+    window.optNumbers()->setChecked(true);
+
+    const int before = pictures.readCount();
+    for (int i = 0; i < views; ++i)
+        window.cmdView_Click();
+    std::printf("views: %d, picture files read per View: %.1f\n", views,
+                double(pictures.readCount() - before) / views);
+    return EXIT_SUCCESS;
+}
