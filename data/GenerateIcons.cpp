@@ -58,8 +58,7 @@ QString boltSvg() {
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << grid << "\" height=\"" << grid
         << "\" viewBox=\"0 0 " << grid << ' ' << grid << "\">\n"
-        << "  <path d=\"" << pathData(outline(0)) << "\" fill=\"" << hex(bolt::kShade)
-        << "\"/>\n"
+        << "  <path d=\"" << pathData(outline(0)) << "\" fill=\"" << hex(bolt::kShade) << "\"/>\n"
         << "  <path d=\"" << pathData(outline(-bolt::kShadeOffset).intersected(outline(0)))
         << "\" fill=\"" << hex(bolt::kFace) << "\"/>\n"
         << "  <path d=\"" << pathData(outline(0)) << "\" fill=\"none\" stroke=\""

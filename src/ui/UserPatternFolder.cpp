@@ -33,8 +33,8 @@ bool UserPatternFolder::prepare() {
         m_errors << QStringLiteral("cannot create the folder %1").arg(m_folder);
         return false;
     }
-    const QStringList presets = QDir(m_presetFolder)
-                                    .entryList({QStringLiteral("*.pat")}, QDir::Files, QDir::Name);
+    const QStringList presets =
+        QDir(m_presetFolder).entryList({QStringLiteral("*.pat")}, QDir::Files, QDir::Name);
     for (const QString& name : presets)
         copyPreset(name);
     return m_errors.isEmpty();

@@ -10,7 +10,7 @@
 namespace fretloom {
 
 class UserPatternFolder {
-public:
+  public:
     UserPatternFolder(QString presetFolder, QString folder);
 
     // <prefix>/share/fretloom/patterns beside an installed program; empty when
@@ -29,7 +29,7 @@ public:
     QStringList copied() const { return m_copied; }
     QStringList errors() const { return m_errors; }
 
-private:
+  private:
     void copyPreset(const QString& name);
 
     QString m_presetFolder;

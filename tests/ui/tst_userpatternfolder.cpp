@@ -25,7 +25,7 @@ QByteArray readFile(const QString& path) {
 
 class TestUserPatternFolder : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
 
     void firstStartCreatesTheFolderWithEveryPreset();
@@ -37,7 +37,7 @@ private slots:
     void defaultFolderFollowsXdgDataHome_data();
     void defaultFolderFollowsXdgDataHome();
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_presets;
     QString m_user;
@@ -60,7 +60,8 @@ void TestUserPatternFolder::firstStartCreatesTheFolderWithEveryPreset() {
     QCOMPARE(folder.copied(), QStringList({"Aeolian.pat", "Ionian.pat"}));
     QCOMPARE(QDir(m_user).entryList(QDir::Files, QDir::Name),
              QStringList({"Aeolian.pat", "Ionian.pat"}));
-    QCOMPARE(readFile(m_user + QStringLiteral("/Ionian.pat")), QByteArray("Ionian,101011010101\r\n"));
+    QCOMPARE(readFile(m_user + QStringLiteral("/Ionian.pat")),
+             QByteArray("Ionian,101011010101\r\n"));
     QVERIFY(QFileInfo(m_user + QStringLiteral("/Ionian.pat")).isWritable());
 }
 
