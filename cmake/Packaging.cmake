@@ -12,9 +12,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "scale and mode patterns on a guitar fretboard
-Fretloom draws a scale or mode pattern on a picture of a six-string guitar
+# The summary is the package's synopsis, this its long description.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Fretloom draws a scale or mode pattern on a picture of a six-string guitar
 fretboard in standard tuning, from the open strings to the 24th fret, in any
 of the twelve keys, as dots or as interval numbers, the root notes marked
 apart. Patterns are opened from and saved to small pattern files, built in a
