@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace fretloom {
 
@@ -22,7 +21,10 @@ QString UserPatternFolder::installedPresetFolder() {
 }
 
 QString UserPatternFolder::defaultFolder() {
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // A relative XDG_DATA_HOME is ignored, as the XDG base directory rules ask.
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isRelativePath(dataHome))
+        dataHome = QDir::homePath() + QStringLiteral("/.local/share");
     return QDir::cleanPath(dataHome + QStringLiteral("/fretloom/patterns"));
 }
 

@@ -17,7 +17,8 @@ class UserPatternFolder {
     // the program runs from its build folder or has no installed presets.
     static QString installedPresetFolder();
 
-    // $XDG_DATA_HOME/fretloom/patterns, ~/.local/share/fretloom/patterns by default.
+    // $XDG_DATA_HOME/fretloom/patterns, ~/.local/share/fretloom/patterns when
+    // XDG_DATA_HOME is unset or relative.
     static QString defaultFolder();
 
     // Creates the folder and copies in each preset not there yet. A file of a

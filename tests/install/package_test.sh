@@ -7,7 +7,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$work" >/dev/null)
-deb=$work/fretloom_${version}_amd64.deb
+deb=$work/fretloom_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { echo "FAIL: no $deb"; ls "$work"; exit 1; }
 dpkg-deb --info "$deb" >"$work/info"
 dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/contents"

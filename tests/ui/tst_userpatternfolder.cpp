@@ -129,6 +129,8 @@ void TestUserPatternFolder::defaultFolderFollowsXdgDataHome_data() {
     QTest::newRow("set") << QByteArray("/tmp/data-home") << "/tmp/data-home/fretloom/patterns";
     QTest::newRow("trailing slash")
         << QByteArray("/tmp/data-home/") << "/tmp/data-home/fretloom/patterns";
+    QTest::newRow("relative") << QByteArray("data-home")
+                              << "/tmp/home-folder/.local/share/fretloom/patterns";
     QTest::newRow("unset") << QByteArray() << "/tmp/home-folder/.local/share/fretloom/patterns";
 }
 
