@@ -1,13 +1,37 @@
 #include "Dialogs.h"
 #include "PictureLoader.h"
+#include "UserPatternFolder.h"
 #include "main/Form1.h"
 
 #include <QApplication>
+#include <QDir>
+
+namespace {
+
+// Installed, the program works in the user's own pattern folder, whatever
+// folder it was started from. When that folder cannot be made, it stays where
+// it was started and says why.
+void enterUserPatternFolder() {
+    const QString presets = fretloom::UserPatternFolder::installedPresetFolder();
+    if (presets.isEmpty())
+        return;
+    fretloom::UserPatternFolder folder(presets, fretloom::UserPatternFolder::defaultFolder());
+    folder.prepare();
+    for (const QString& error : folder.errors())
+        qWarning("Fretloom: %s", qUtf8Printable(error));
+    if (QDir(folder.path()).exists())
+        QDir::setCurrent(folder.path());
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fretloom"));
     QApplication::setApplicationVersion(QStringLiteral("4.0"));
+    // Lets the desktop match the window with its menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral(FRETLOOM_APP_ID));
+    enterUserPatternFolder();
 
     fretloom::QtDialogs dialogs;
     fretloom::PictureLoader pictures;

@@ -47,7 +47,7 @@ QImage drawBoltIcon(int size) {
 
 QIcon programIcon() {
     QIcon icon;
-    for (int size : {16, 32})
+    for (int size : {16, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(drawBoltIcon(size)));
     return icon;
 }

@@ -1,0 +1,24 @@
+# A Debian package of the installed program: cpack -G DEB in the build folder.
+set(CPACK_PACKAGE_NAME fretloom)
+set(CPACK_PACKAGE_VENDOR "Fretloom developers")
+set(CPACK_PACKAGE_CONTACT "Fretloom developers <developers@fretloom.example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "scale and mode patterns on a guitar fretboard")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY fretloom)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION sound)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# The summary is the package's synopsis, this its long description.
+set(CPACK_PACKAGE_DESCRIPTION
+    "Fretloom draws a scale or mode pattern on a picture of a six-string guitar
+fretboard in standard tuning, from the open strings to the 24th fret, in any
+of the twelve keys, as dots or as interval numbers, the root notes marked
+apart. Patterns are opened from and saved to small pattern files, built in a
+custom pattern editor and printed with the fretboard; a set of preset
+patterns and a help window come with it.")
+
+include(CPack)

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary folder and checks what a user
+# gets: the installed files, the menu entry and AppStream data, and the
+# program started from an unrelated folder working in a fresh pattern folder.
+set -euo pipefail
+build=$1
+source "$(dirname "$0")/../support/xvfb.sh"
+
+start_xvfb
+work=$(mktemp -d)
+APP_PID=
+trap 'kill $APP_PID 2>/dev/null || true; kill $XVFB_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+root=$work/root
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+share=$root/usr/share
+app_id=org.example.fretloom
+
+fail=0
+check() { # message command...
+    local message=$1
+    shift
+    if ! "$@"; then echo "FAIL: $message"; fail=1; fi
+}
+same_files() { # folder-a folder-b pattern: the same names and the same bytes
+    local a=$1 b=$2 pattern=$3 name
+    [ "$(cd "$a" && ls $pattern)" = "$(cd "$b" && ls $pattern)" ] || return 1
+    for name in $(cd "$a" && ls $pattern); do cmp -s "$a/$name" "$b/$name" || return 1; done
+}
+
+# The files.
+check "program installed" test -x "$root/usr/bin/fretloom"
+check "20 pictures" test "$(ls "$share/fretloom/pictures" | wc -l)" -eq 20
+check "pictures as built" same_files "$build/pictures" "$share/fretloom/pictures" '*.bmp'
+check "every preset" same_files "$build/patterns" "$share/fretloom/patterns" '*.pat'
+for size in 16 32 48 64 128; do
+    icon=$share/icons/hicolor/${size}x${size}/apps/$app_id.png
+    check "icon $size" bash -c "file -b '$icon' | grep -q '^PNG image data, $size x $size,'"
+done
+check "scalable icon" bash -c "file -b '$share/icons/hicolor/scalable/apps/$app_id.svg' | grep -q '^SVG'"
+check "manual page" gzip -t "$share/man/man1/fretloom.1.gz"
+check "changelog" gzip -t "$share/doc/fretloom/changelog.gz"
+
+# The menu entry names the installed program and icon.
+desktop=$share/applications/$app_id.desktop
+check "desktop entry valid" desktop-file-validate "$desktop"
+check "desktop entry runs fretloom" grep -qx 'Exec=fretloom' "$desktop"
+check "desktop entry icon" grep -qx "Icon=$app_id" "$desktop"
+check "desktop entry name" grep -qx 'Name=Fretloom' "$desktop"
+metainfo=$share/metainfo/$app_id.metainfo.xml
+check "metainfo valid" appstreamcli validate --no-net --pedantic "$metainfo"
+check "metainfo launches the entry" grep -q "<launchable type=\"desktop-id\">$app_id.desktop<" "$metainfo"
+
+# Typed as `fretloom` in an unrelated folder, with a fresh data folder: the
+# main window opens with its fretboard, in the user's new pattern folder.
+mkdir -p "$work/home" "$work/elsewhere"
+export HOME=$work/home XDG_DATA_HOME=$work/data PATH=$root/usr/bin:$PATH
+patterns=$XDG_DATA_HOME/fretloom/patterns
+cd "$work/elsewhere"
+fretloom 2>"$work/first.log" &
+APP_PID=$!
+if wid=$(wait_for_window "Fretloom 4.0"); then
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    import -window root "$work/shot.png"
+    # The nut is a black picture cell; a missing picture stops the start.
+    check "fretboard pictures shown" test "$(pixel_at "$work/shot.png" $((X + 36)) $((Y + 50)))" = "0,0,0"
+    check "works in the pattern folder" test "$(readlink "/proc/$APP_PID/cwd")" = "$patterns"
+else
+    echo "FAIL: main window did not open"; cat "$work/first.log"; fail=1
+fi
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+APP_PID=
+check "pattern folder holds every preset" same_files "$share/fretloom/patterns" "$patterns" '*.pat'
+check "nothing written where it was started" test -z "$(ls -A "$work/elsewhere")"
+
+# A second start keeps the user's file of a preset's name and brings back a
+# preset the user removed.
+preset=$(cd "$share/fretloom/patterns" && ls *.pat | head -n1)
+other=$(cd "$share/fretloom/patterns" && ls *.pat | tail -n1)
+printf 'Mine,100000000001\r\n' >"$patterns/$preset"
+[ "$other" != "$preset" ] && rm "$patterns/$other"
+status=0
+QT_QPA_PLATFORM=offscreen timeout 3 fretloom 2>/dev/null || status=$?
+check "second start stayed up (exit $status)" test "$status" -eq 124
+check "user's file kept" bash -c "printf 'Mine,100000000001\r\n' | cmp -s - '$patterns/$preset'"
+check "removed preset back" cmp -s "$share/fretloom/patterns/$other" "$patterns/$other"
+
+exit $fail

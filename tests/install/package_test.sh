@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks its control data and its files.
+set -euo pipefail
+build=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$work" >/dev/null)
+deb=$work/fretloom_${version}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || { echo "FAIL: no $deb"; ls "$work"; exit 1; }
+dpkg-deb --info "$deb" >"$work/info"
+dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/contents"
+
+fail=0
+check() { # message command...
+    local message=$1
+    shift
+    if ! "$@"; then echo "FAIL: $message"; fail=1; fi
+}
+field() { sed -n "s/^ $1: //p" "$work/info"; }
+depends=$(field Depends)
+check "package name" test "$(field Package)" = fretloom
+check "version" test "$(field Version)" = "$version"
+check "section" test "$(field Section)" = sound
+check "maintainer" test "$(field Maintainer)" = "Fretloom developers <developers@fretloom.example.org>"
+check "depends on the fonts: $depends" grep -q 'fonts-liberation' <<<"$depends"
+# Computed from the program's libraries.
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
+    check "depends on $lib: $depends" grep -q "$lib (>= " <<<"$depends"
+done
+
+has() { grep -qx "$1" "$work/contents"; }
+check "program" has /usr/bin/fretloom
+check "20 pictures" test "$(grep -c '^/usr/share/fretloom/pictures/.*\.bmp$' "$work/contents")" -eq 20
+for preset in "$build"/patterns/*.pat; do
+    check "preset $(basename "$preset")" has "/usr/share/fretloom/patterns/$(basename "$preset")"
+done
+check "desktop entry" has /usr/share/applications/org.example.fretloom.desktop
+check "metainfo" has /usr/share/metainfo/org.example.fretloom.metainfo.xml
+for size in 16x16 32x32 48x48 64x64 128x128; do
+    check "icon $size" has "/usr/share/icons/hicolor/$size/apps/org.example.fretloom.png"
+done
+check "scalable icon" has /usr/share/icons/hicolor/scalable/apps/org.example.fretloom.svg
+check "manual page" has /usr/share/man/man1/fretloom.1.gz
+check "nothing outside /usr" test -z "$(grep -v '^/usr/' "$work/contents" | grep -vx '/')"
+exit $fail

@@ -1,0 +1,154 @@
+#include "UserPatternFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using fretloom::UserPatternFolder;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+class TestUserPatternFolder : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+
+    void firstStartCreatesTheFolderWithEveryPreset();
+    void aUserFileOfAPresetsNameIsKept();
+    void laterStartsAddOnlyMissingPresets();
+    void aDanglingLinkIsNotWrittenThrough();
+    void onlyPatternFilesAreCopied();
+    void aFolderThatCannotBeMadeIsReported();
+    void defaultFolderFollowsXdgDataHome_data();
+    void defaultFolderFollowsXdgDataHome();
+
+  private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_presets;
+    QString m_user;
+};
+
+void TestUserPatternFolder::init() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_presets = m_dir->filePath(QStringLiteral("share/fretloom/patterns"));
+    m_user = m_dir->filePath(QStringLiteral("home/.local/share/fretloom/patterns"));
+    QVERIFY(QDir().mkpath(m_presets));
+    writeFile(m_presets + QStringLiteral("/Ionian.pat"), "Ionian,101011010101\r\n");
+    writeFile(m_presets + QStringLiteral("/Aeolian.pat"), "Aeolian,101101011010\r\n");
+}
+
+void TestUserPatternFolder::firstStartCreatesTheFolderWithEveryPreset() {
+    UserPatternFolder folder(m_presets, m_user);
+    QVERIFY(folder.prepare());
+    QVERIFY(folder.errors().isEmpty());
+    QCOMPARE(folder.copied(), QStringList({"Aeolian.pat", "Ionian.pat"}));
+    QCOMPARE(QDir(m_user).entryList(QDir::Files, QDir::Name),
+             QStringList({"Aeolian.pat", "Ionian.pat"}));
+    QCOMPARE(readFile(m_user + QStringLiteral("/Ionian.pat")),
+             QByteArray("Ionian,101011010101\r\n"));
+    QVERIFY(QFileInfo(m_user + QStringLiteral("/Ionian.pat")).isWritable());
+}
+
+void TestUserPatternFolder::aUserFileOfAPresetsNameIsKept() {
+    QVERIFY(QDir().mkpath(m_user));
+    writeFile(m_user + QStringLiteral("/Ionian.pat"), "Mine,100000000001\r\n");
+    UserPatternFolder folder(m_presets, m_user);
+    QVERIFY(folder.prepare());
+    QCOMPARE(folder.copied(), QStringList({"Aeolian.pat"}));
+    QCOMPARE(readFile(m_user + QStringLiteral("/Ionian.pat")), QByteArray("Mine,100000000001\r\n"));
+}
+
+void TestUserPatternFolder::laterStartsAddOnlyMissingPresets() {
+    UserPatternFolder first(m_presets, m_user);
+    QVERIFY(first.prepare());
+    writeFile(m_user + QStringLiteral("/Aeolian.pat"), "Changed,111111111111\r\n");
+    writeFile(m_user + QStringLiteral("/Own.pat"), "Own,100100100100\r\n");
+    QVERIFY(QFile::remove(m_user + QStringLiteral("/Ionian.pat")));
+
+    UserPatternFolder second(m_presets, m_user);
+    QVERIFY(second.prepare());
+    QCOMPARE(second.copied(), QStringList({"Ionian.pat"}));
+    QCOMPARE(readFile(m_user + QStringLiteral("/Aeolian.pat")),
+             QByteArray("Changed,111111111111\r\n"));
+    QCOMPARE(readFile(m_user + QStringLiteral("/Own.pat")), QByteArray("Own,100100100100\r\n"));
+    QCOMPARE(readFile(m_user + QStringLiteral("/Ionian.pat")),
+             QByteArray("Ionian,101011010101\r\n"));
+}
+
+void TestUserPatternFolder::aDanglingLinkIsNotWrittenThrough() {
+    QVERIFY(QDir().mkpath(m_user));
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere.pat"));
+    QVERIFY(QFile::link(elsewhere, m_user + QStringLiteral("/Ionian.pat")));
+    UserPatternFolder folder(m_presets, m_user);
+    QVERIFY(folder.prepare());
+    QCOMPARE(folder.copied(), QStringList({"Aeolian.pat"}));
+    QVERIFY(!QFileInfo::exists(elsewhere));
+    QVERIFY(QFileInfo(m_user + QStringLiteral("/Ionian.pat")).isSymLink());
+}
+
+void TestUserPatternFolder::onlyPatternFilesAreCopied() {
+    writeFile(m_presets + QStringLiteral("/notes.txt"), "not a pattern");
+    QVERIFY(QDir().mkpath(m_presets + QStringLiteral("/Folder.pat")));
+    UserPatternFolder folder(m_presets, m_user);
+    QVERIFY(folder.prepare());
+    QCOMPARE(QDir(m_user).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             QStringList({"Aeolian.pat", "Ionian.pat"}));
+}
+
+void TestUserPatternFolder::aFolderThatCannotBeMadeIsReported() {
+    // A file where a parent folder should be stops even a privileged user.
+    const QString blocker = m_dir->filePath(QStringLiteral("home"));
+    writeFile(blocker, "a file, not a folder");
+    UserPatternFolder folder(m_presets, m_user);
+    QVERIFY(!folder.prepare());
+    QCOMPARE(folder.errors().size(), 1);
+    QVERIFY2(folder.errors().first().contains(m_user), qPrintable(folder.errors().first()));
+    QVERIFY(folder.copied().isEmpty());
+    QCOMPARE(readFile(blocker), QByteArray("a file, not a folder"));
+}
+
+void TestUserPatternFolder::defaultFolderFollowsXdgDataHome_data() {
+    QTest::addColumn<QByteArray>("xdgDataHome");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("set") << QByteArray("/tmp/data-home") << "/tmp/data-home/fretloom/patterns";
+    QTest::newRow("trailing slash")
+        << QByteArray("/tmp/data-home/") << "/tmp/data-home/fretloom/patterns";
+    QTest::newRow("relative") << QByteArray("data-home")
+                              << "/tmp/home-folder/.local/share/fretloom/patterns";
+    QTest::newRow("unset") << QByteArray() << "/tmp/home-folder/.local/share/fretloom/patterns";
+}
+
+void TestUserPatternFolder::defaultFolderFollowsXdgDataHome() {
+    QFETCH(QByteArray, xdgDataHome);
+    QFETCH(QString, expected);
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", "/tmp/home-folder");
+    if (xdgDataHome.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", xdgDataHome);
+    const QString folder = UserPatternFolder::defaultFolder();
+    qputenv("HOME", oldHome);
+    qputenv("XDG_DATA_HOME", oldData);
+    QCOMPARE(folder, expected);
+}
+
+QTEST_GUILESS_MAIN(TestUserPatternFolder)
+#include "tst_userpatternfolder.moc"
