@@ -11,10 +11,9 @@ std::size_t index(int slot) {
     return static_cast<std::size_t>(slot - 1);
 }
 
-void assertChoosable(int slot) {
-    // The root has no add or remove button.
+// The root has no add or remove button.
+void assertChoosable([[maybe_unused]] int slot) {
     assert(slot >= 2 && slot <= kSlotCount);
-    (void)slot;
 }
 
 } // namespace

@@ -31,7 +31,6 @@ class frmCustom : public QWidget {
 
     const CustomPattern& pattern() const { return m_pattern; }
 
-    void Form_Load();
     void Add_Click(int slot);
     void Remove_Click(int slot);
     void optDots_Click();
@@ -45,6 +44,8 @@ class frmCustom : public QWidget {
     void helpRequested();
 
   private:
+    // Open: an empty pattern in dots, every time the editor is loaded.
+    void Form_Load();
     void createControls();
     void createCells();
     void setTabOrder();
