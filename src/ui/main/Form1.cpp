@@ -8,6 +8,7 @@
 #include "PictureLoader.h"
 #include "WindowIcon.h"
 #include "WindowPlacement.h"
+#include "editor/frmCustom.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -82,7 +83,8 @@ Form1::Form1(const AppServices& services, QWidget* parent)
     m_cmdView->setFocus();
 }
 
-Form1::~Form1() = default;
+// The editor writes into this window, so it never outlives it.
+Form1::~Form1() { delete m_editor; }
 
 void Form1::createFretboard() {
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
@@ -265,7 +267,14 @@ void Form1::cmdPrint_Click() {
 }
 
 void Form1::Custom_Click() {
-    // Built with the custom pattern editor.
+    if (!m_editor) {
+        m_editor = new frmCustom(*this);
+        connect(m_editor, &frmCustom::helpRequested, this, &Form1::cmdHelp_Click);
+        addCompanionWindow(m_editor);
+    }
+    m_editor->show();
+    m_editor->raise();
+    m_editor->activateWindow();
 }
 
 void Form1::cmdHelp_Click() {

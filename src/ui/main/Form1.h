@@ -23,6 +23,7 @@ class QRadioButton;
 namespace fretloom {
 
 class PictureCell;
+class frmCustom;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -92,6 +93,7 @@ private:
     std::array<PictureCell*, 177> m_cells{};
     std::array<PictureCell*, kSlotCount> m_formulaRow{};
 
+    QPointer<frmCustom> m_editor;
     std::vector<QPointer<QWidget>> m_companions;
 };
 

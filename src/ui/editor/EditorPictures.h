@@ -1,0 +1,37 @@
+#pragma once
+
+// The editor's built-in cell pictures, drawn in memory by the same artwork
+// as the picture files: the editor reads no file.
+
+#include "Intervals.h"
+
+#include <QPixmap>
+#include <QString>
+
+#include <array>
+
+namespace fretloom {
+
+struct EditorPicture {
+    QString name; // the picture file whose role it plays
+    QPixmap pixmap;
+};
+
+class EditorPictures {
+  public:
+    EditorPictures();
+
+    const EditorPicture& blank() const { return m_blank; }
+    const EditorPicture& dot() const { return m_dot; }
+    const EditorPicture& ring() const { return m_ring; }
+    // The number picture of slot 1..12.
+    const EditorPicture& number(int slot) const;
+
+  private:
+    EditorPicture m_blank;
+    EditorPicture m_dot;
+    EditorPicture m_ring;
+    std::array<EditorPicture, kSlotCount> m_numbers;
+};
+
+} // namespace fretloom

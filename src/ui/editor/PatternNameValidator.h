@@ -1,0 +1,22 @@
+#pragma once
+
+// Lets into the pattern name only what a pattern file can store: printable
+// Windows-1252 characters. Anything else is refused as it is typed or pasted,
+// so the name that is saved is the name the user sees.
+
+#include <QValidator>
+
+namespace fretloom {
+
+class PatternNameValidator : public QValidator {
+    Q_OBJECT
+  public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override;
+
+    // Whether a character has a printable Windows-1252 form.
+    static bool isStorable(char32_t ch);
+};
+
+} // namespace fretloom
