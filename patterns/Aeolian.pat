@@ -1,0 +1,1 @@
+101101011010Aeolian (natural minor)
