@@ -32,9 +32,12 @@ std::optional<std::string> write(const Pattern& pattern) {
         return std::nullopt;
 
     std::string bytes = *mask;
-    // The name starts at character 13 whatever the mask's length: a short
-    // mask is ended by carriage returns, which end the field for a reader.
-    if (!name->empty())
+    // The name starts at character 13 whatever the mask's length, so a short
+    // mask is filled up with carriage returns, which end the field for a
+    // reader. Without a name the line end alone will do, unless its line feed
+    // would land in the name field.
+    const bool lineEndFitsInMask = name->empty() && mask->size() + 2 <= kMaskLength;
+    if (!lineEndFitsInMask)
         bytes.resize(kMaskLength, kCarriageReturn);
     bytes += *name;
     bytes += "\r\n";

@@ -135,6 +135,9 @@ void TestPatternFile::write_data() {
     QTest::newRow("both empty: line end only") << "" << "" << bytes("\r\n");
     QTest::newRow("mask only") << "101011010101" << "" << kMajor + "\r\n";
     QTest::newRow("short mask, no name") << "1010" << "" << bytes("1010\r\n");
+    QTest::newRow("10-character mask, no name") << "1010110101" << "" << bytes("1010110101\r\n");
+    QTest::newRow("11-character mask keeps LF out of name")
+        << "10101101010" << "" << bytes("10101101010\r\r\n");
     QTest::newRow("short mask keeps name at 13")
         << "1010" << "Name" << bytes("1010\r\r\r\r\r\r\r\rName\r\n");
     QTest::newRow("no mask keeps name at 13") << "" << "Name" << QByteArray(12, '\r') + "Name\r\n";
