@@ -4,6 +4,7 @@
 #include "PatternFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace fretloom {
@@ -13,9 +14,18 @@ namespace {
 const QString kFilter = QStringLiteral("Fretloom File (*.pat)");
 const QString kSuffix = QStringLiteral("pat");
 
-// Only the first bytes matter, so a huge or endless file costs no more than a
-// small one. Unbuffered, so no more than those bytes are taken from the file.
+// Pattern files are regular files. Anything else (a folder, a device, a pipe)
+// could block a read forever, or be replaced by a plain file on save.
+bool isRegularOrAbsent(const QString& path) {
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
+// Only the first bytes matter, so a huge file costs no more than a small one.
+// Unbuffered, so no more than those bytes are taken from the file.
 std::optional<QByteArray> readExaminedBytes(const QString& path) {
+    if (!isRegularOrAbsent(path))
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return std::nullopt;
@@ -27,11 +37,16 @@ std::optional<QByteArray> readExaminedBytes(const QString& path) {
 
 // QSaveFile writes beside the target and renames over it on commit; an
 // uncommitted file is discarded, so the target is either old or complete.
+// Unbuffered: with a write buffer, a write that fails while the buffer is
+// flushed at commit (a full disk) goes unnoticed and a cut file replaces the
+// old one.
 bool writeAtomically(const QString& path, const std::string& bytes) {
+    if (!isRegularOrAbsent(path))
+        return false;
     QSaveFile file(path);
     const auto size = static_cast<qint64>(bytes.size());
-    return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), size) == size &&
-           file.commit();
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+           file.write(bytes.data(), size) == size && file.commit();
 }
 
 } // namespace
