@@ -85,7 +85,8 @@ void TestPatternFile::readFields_data() {
         << QString::fromUtf8("\u20AC\u0160\u0178\u0081\u008D\u008F\u0090\u009D\u2026");
     QTest::newRow("bytes 0xA0-0xFF") << kMajor + bytes("Caf\xE9 \xA0\xBD\xFF\r\n") << "101011010101"
                                      << QString::fromUtf8("Caf\u00E9 \u00A0\u00BD\u00FF");
-    QTest::newRow("high bytes in mask") << bytes("\xF1\x80\x31\x30") << QString::fromUtf8("\u00F1\u20AC10")
+    QTest::newRow("high bytes in mask")
+        << bytes("\xF1\x80\x31\x30") << QString::fromUtf8("\u00F1\u20AC10")
                                         << "";
 }
 
@@ -142,15 +143,18 @@ void TestPatternFile::write_data() {
         << "1010" << "Name" << bytes("1010\r\r\r\r\r\r\r\rName\r\n");
     QTest::newRow("no mask keeps name at 13") << "" << "Name" << QByteArray(12, '\r') + "Name\r\n";
     QTest::newRow("LF in name") << "101011010101" << "Dorian\n" << kMajor + "Dorian\n\r\n";
-    QTest::newRow("euro and accents") << "101011010101" << QString::fromUtf8("\u20ACd\u00E9j\u00E0 \u2013")
+    QTest::newRow("euro and accents")
+        << "101011010101" << QString::fromUtf8("\u20ACd\u00E9j\u00E0 \u2013")
                                       << kMajor + bytes("\x80" "d\xE9j\xE0 \x96\r\n");
-    QTest::newRow("undefined bytes as controls") << "101011010101" << QString::fromUtf8("\u0081\u009D")
+    QTest::newRow("undefined bytes as controls")
+        << "101011010101" << QString::fromUtf8("\u0081\u009D")
                                                  << kMajor + bytes("\x81\x9D\r\n");
     QTest::newRow("mask of 13 refused") << "1010110101010" << "" << QByteArray();
     QTest::newRow("name of 25 refused") << "101011010101" << kName24 + "x" << QByteArray();
     QTest::newRow("CR in name refused") << "101011010101" << "Do\rrian" << QByteArray();
     QTest::newRow("CR in mask refused") << "1010\r" << "" << QByteArray();
-    QTest::newRow("Greek refused") << "101011010101" << QString::fromUtf8("\u03A9mega") << QByteArray();
+    QTest::newRow("Greek refused")
+        << "101011010101" << QString::fromUtf8("\u03A9mega") << QByteArray();
     QTest::newRow("C1 taken by euro refused") << "101011010101" << QString::fromUtf8("\u0080")
                                               << QByteArray();
     QTest::newRow("non-BMP refused") << "101011010101" << QString::fromUtf8("\U0001F3B8")

@@ -72,8 +72,8 @@ std::optional<PatternFileCommands::Fields> PatternFileCommands::open() {
         reportFailure(QStringLiteral("Error opening file"));
         return std::nullopt;
     }
-    const patternfile::Pattern pattern =
-        patternfile::read(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    const patternfile::Pattern pattern = patternfile::read(
+        std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     return Fields{QString::fromStdU32String(pattern.mask), QString::fromStdU32String(pattern.name)};
 }
 

@@ -47,7 +47,8 @@ QStringList pictures(const Form1& window) {
     for (int cell = 1; cell <= 177; ++cell)
         names << window.fretboardCell(cell)->pictureName();
     for (int slot = 1; slot <= 12; ++slot)
-        names << window.findChild<PictureCell*>(QStringLiteral("Imagep%1").arg(slot))->pictureName();
+        names << window.findChild<PictureCell*>(QStringLiteral("Imagep%1").arg(slot))
+                     ->pictureName();
     return names;
 }
 
@@ -90,7 +91,7 @@ private slots:
     void init();
     void cleanup();
 
-    void dialogsAsSpecified();
+    void dialogSettings();
     void openSetsNameMaskAndLabelInThatOrder();
     void openDrawsNothingUntilView();
     void cancelChangesNothing();
@@ -163,7 +164,7 @@ void TestOpenAndSave::verifyOneMessage(const QString& text) {
     QCOMPARE(m_dialogs.messages[0].buttons, MessageButtons::OkCancel);
 }
 
-void TestOpenAndSave::dialogsAsSpecified() {
+void TestOpenAndSave::dialogSettings() {
     auto window = makeWindow();
     QVERIFY(window);
     clickOpen(*window, QString());
@@ -188,10 +189,12 @@ void TestOpenAndSave::openSetsNameMaskAndLabelInThatOrder() {
     // What the other two fields hold at the moment each field changes.
     QStringList seen;
     connect(window->Text2(), &QLineEdit::textChanged, this, [&] {
-        seen << "Text2 set; Text1=" + window->Text1()->text() + " label=" + window->lblPatName()->text();
+        seen << "Text2 set; Text1=" + window->Text1()->text() +
+                    " label=" + window->lblPatName()->text();
     });
     connect(window->Text1(), &QLineEdit::textChanged, this, [&] {
-        seen << "Text1 set; Text2=" + window->Text2()->text() + " label=" + window->lblPatName()->text();
+        seen << "Text1 set; Text2=" + window->Text2()->text() +
+                    " label=" + window->lblPatName()->text();
     });
     clickOpen(*window, path("Dorian.pat"));
 
@@ -256,7 +259,8 @@ void TestOpenAndSave::openFiles_data() {
     QTest::newRow("4 characters") << QByteArray("1010\r\n") << "1010" << "";
     QTest::newRow("empty pattern") << QByteArray("\r\n") << "" << "";
     QTest::newRow("empty file") << QByteArray() << "" << "";
-    QTest::newRow("24-character name") << (kMajor + kName24 + "\r\n").toLatin1() << kMajor << kName24;
+    QTest::newRow("24-character name")
+        << (kMajor + kName24 + "\r\n").toLatin1() << kMajor << kName24;
     QTest::newRow("long name cut") << (kMajor + kName24 + "and more\r\n").toLatin1() << kMajor
                                    << kName24;
     QTest::newRow("bare LF") << QByteArray("101011010101Dorian\n") << kMajor << "Dorian\n";
@@ -349,7 +353,8 @@ void TestOpenAndSave::saveWrites_data() {
 
     QTest::newRow("major, 20 bytes") << kMajor << "Ionian" << QByteArray("101011010101Ionian\r\n");
     QTest::newRow("empty pattern, 2 bytes") << "" << "" << QByteArray("\r\n");
-    QTest::newRow("24-character name") << kMajor << kName24 << (kMajor + kName24 + "\r\n").toLatin1();
+    QTest::newRow("24-character name")
+        << kMajor << kName24 << (kMajor + kName24 + "\r\n").toLatin1();
     QTest::newRow("non-ASCII name") << kMajor << QString::fromUtf8("Caf\u00E9 \u2013 \u20AC")
                                     << kMajor.toLatin1() + bytes("Caf\xE9 \x96 \x80\r\n");
     QTest::newRow("markup name") << kMajor << "<b>x</b>" << QByteArray("101011010101<b>x</b>\r\n");
@@ -445,7 +450,8 @@ void TestOpenAndSave::failedSaveKeepsPreviousFile() {
         if (kind == "readonlyfile")
             QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
         else
-            QVERIFY(QFile::setPermissions(m_folder->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            QVERIFY(QFile::setPermissions(m_folder->path(),
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
     const QStringList before = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
     clickSave(*window, target);

@@ -228,7 +228,8 @@ void TestOpenAndSaveQtDialogs::failureShowsTheMessageBox() {
     QMessageBox::StandardButtons buttons;
     QMessageBox::Icon icon = QMessageBox::Information;
     Qt::TextFormat format = Qt::RichText;
-    ModalAnswer<QFileDialog> fileDialog([&](QFileDialog* dialog) { typeFileName(dialog, "Missing"); });
+    ModalAnswer<QFileDialog> fileDialog(
+        [&](QFileDialog* dialog) { typeFileName(dialog, "Missing"); });
     ModalAnswer<QMessageBox> message([&](QMessageBox* box) {
         text = box->text();
         title = box->windowTitle();
