@@ -1,1 +1,1 @@
-101101011010Aeolian
+101101011010Aeolian (natural minor)

@@ -64,7 +64,7 @@ Form1::Form1(const AppServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_services(services) {
+      m_services(services), m_patternFiles(this, services.dialogs) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Fretloom 4.0"));
     setWindowIcon(programIcon());
@@ -255,11 +255,17 @@ void Form1::cmdView_Click() {
 }
 
 void Form1::cmdOpen_Click() {
-    // Built with the pattern files.
+    const std::optional<PatternFileCommands::Fields> pattern = m_patternFiles.open();
+    if (!pattern)
+        return;
+    // The fretboard keeps the previous pattern until the next View.
+    m_Text2->setText(pattern->name);
+    m_Text1->setText(pattern->mask);
+    m_lblPatName->setText(pattern->name);
 }
 
 void Form1::cmdSave_Click() {
-    // Built with the pattern files.
+    m_patternFiles.save({m_Text1->text(), m_Text2->text()});
 }
 
 void Form1::cmdPrint_Click() {

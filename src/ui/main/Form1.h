@@ -6,6 +6,7 @@
 
 #include "AppServices.h"
 #include "Intervals.h"
+#include "main/PatternFileCommands.h"
 
 #include <QPointer>
 #include <QString>
@@ -71,6 +72,7 @@ private:
     void closeCompanionWindows();
 
     AppServices m_services;
+    PatternFileCommands m_patternFiles;
 
     QLabel* m_lblPatName = nullptr;
     QLabel* m_txtKey = nullptr;

@@ -1,0 +1,1 @@
+110110101010Altered (super Locrian)

@@ -1,0 +1,1 @@
+101011010111Bebop dominant

@@ -1,0 +1,1 @@
+110110110110Diminished (half-whole)

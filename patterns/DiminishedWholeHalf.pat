@@ -1,0 +1,1 @@
+101101101101Diminished (whole-half)

@@ -1,0 +1,1 @@
+110011011001Double harmonic major

@@ -1,0 +1,1 @@
+101011011001Harmonic major

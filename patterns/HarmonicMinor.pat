@@ -1,0 +1,1 @@
+101101011001Harmonic minor

@@ -1,0 +1,1 @@
+100110110110Hungarian major

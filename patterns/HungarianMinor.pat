@@ -1,0 +1,1 @@
+101100111001Hungarian minor

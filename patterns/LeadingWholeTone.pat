@@ -1,0 +1,1 @@
+101010101011Leading whole tone

@@ -1,0 +1,1 @@
+110101100110Locrian natural 6

@@ -1,0 +1,1 @@
+101010101101Lydian augmented

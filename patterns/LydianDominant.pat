@@ -1,0 +1,1 @@
+101010110110Lydian dominant

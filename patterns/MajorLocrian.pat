@@ -1,0 +1,1 @@
+101011101010Major Locrian

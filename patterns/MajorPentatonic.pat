@@ -1,0 +1,1 @@
+101010010100Major pentatonic

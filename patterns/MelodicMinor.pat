@@ -1,0 +1,1 @@
+101101010101Melodic minor (jazz)

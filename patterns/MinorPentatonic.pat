@@ -1,0 +1,1 @@
+100101010010Minor pentatonic

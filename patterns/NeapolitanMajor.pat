@@ -1,0 +1,1 @@
+110101010101Neapolitan major

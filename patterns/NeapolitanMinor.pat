@@ -1,0 +1,1 @@
+110101011001Neapolitan minor

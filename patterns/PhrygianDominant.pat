@@ -1,0 +1,1 @@
+110011011010Phrygian dominant

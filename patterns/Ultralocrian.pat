@@ -1,0 +1,1 @@
+110110101100Ultralocrian

@@ -1,0 +1,95 @@
+#include "PatternFileCommands.h"
+
+#include "Dialogs.h"
+#include "PatternFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace fretloom {
+
+namespace {
+
+const QString kFilter = QStringLiteral("Fretloom File (*.pat)");
+const QString kSuffix = QStringLiteral("pat");
+
+// Pattern files are regular files. Anything else (a folder, a device, a pipe)
+// could block a read forever, or be replaced by a plain file on save.
+bool isRegularOrAbsent(const QString& path) {
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
+// Only the first bytes matter, so a huge file costs no more than a small one.
+// Unbuffered, so no more than those bytes are taken from the file.
+std::optional<QByteArray> readExaminedBytes(const QString& path) {
+    if (!isRegularOrAbsent(path))
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return std::nullopt;
+    QByteArray bytes = file.read(static_cast<qint64>(patternfile::kExaminedBytes));
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+// QSaveFile writes beside the target and renames over it on commit; an
+// uncommitted file is discarded, so the target is either old or complete.
+// Unbuffered: with a write buffer, a write that fails while the buffer is
+// flushed at commit (a full disk) goes unnoticed and a cut file replaces the
+// old one.
+bool writeAtomically(const QString& path, const std::string& bytes) {
+    if (!isRegularOrAbsent(path))
+        return false;
+    QSaveFile file(path);
+    const auto size = static_cast<qint64>(bytes.size());
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+           file.write(bytes.data(), size) == size && file.commit();
+}
+
+} // namespace
+
+PatternFileCommands::PatternFileCommands(QWidget* window, Dialogs* dialogs)
+    : m_window(window), m_dialogs(dialogs) {}
+
+FileDialogSettings PatternFileCommands::openDialog() {
+    return {QStringLiteral("Open Pattern"), kFilter, kSuffix};
+}
+
+FileDialogSettings PatternFileCommands::saveDialog() {
+    return {QStringLiteral("Save As"), kFilter, kSuffix};
+}
+
+std::optional<PatternFileCommands::Fields> PatternFileCommands::open() {
+    const QString path = m_dialogs->openFileName(m_window, openDialog());
+    if (path.isEmpty())
+        return std::nullopt;
+
+    const std::optional<QByteArray> bytes = readExaminedBytes(path);
+    if (!bytes) {
+        reportFailure(QStringLiteral("Error opening file"));
+        return std::nullopt;
+    }
+    const patternfile::Pattern pattern = patternfile::read(
+        std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    return Fields{QString::fromStdU32String(pattern.mask), QString::fromStdU32String(pattern.name)};
+}
+
+void PatternFileCommands::save(const Fields& pattern) {
+    const QString path = m_dialogs->saveFileName(m_window, saveDialog());
+    if (path.isEmpty())
+        return;
+
+    const std::optional<std::string> bytes =
+        patternfile::write({pattern.mask.toStdU32String(), pattern.name.toStdU32String()});
+    if (!bytes || !writeAtomically(path, *bytes))
+        reportFailure(QStringLiteral("Error saving file"));
+}
+
+void PatternFileCommands::reportFailure(const QString& text) {
+    m_dialogs->message(m_window, QStringLiteral("Text editor"), text, MessageButtons::OkCancel);
+}
+
+} // namespace fretloom

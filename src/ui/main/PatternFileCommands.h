@@ -1,0 +1,46 @@
+#pragma once
+
+// Open and Save of the main window: the file dialogs, the pattern file on
+// disk and the failure messages. The window puts what Open returns into its
+// fields and hands its fields to Save.
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace fretloom {
+
+class Dialogs;
+struct FileDialogSettings;
+
+class PatternFileCommands {
+public:
+    struct Fields {
+        QString mask;
+        QString name;
+    };
+
+    PatternFileCommands(QWidget* window, Dialogs* dialogs);
+
+    // The chosen file's pattern; nothing when the user cancelled or the file
+    // could not be read, which has then been reported.
+    std::optional<Fields> open();
+
+    // Asks for a file and writes the pattern to it. The file is replaced only
+    // once the new content is completely written: a failed save, reported to
+    // the user, leaves any previous file as it was.
+    void save(const Fields& pattern);
+
+    static FileDialogSettings openDialog();
+    static FileDialogSettings saveDialog();
+
+private:
+    void reportFailure(const QString& text);
+
+    QWidget* m_window;
+    Dialogs* m_dialogs;
+};
+
+} // namespace fretloom

@@ -1,0 +1,474 @@
+#include "FakeDialogs.h"
+#include "PictureCell.h"
+#include "PictureFolder.h"
+#include "PictureLoader.h"
+#include "main/Form1.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace fretloom;
+using fretloom::test::PictureFolder;
+
+namespace {
+
+const QString kMajor = QStringLiteral("101011010101");
+const QString kName24 = QStringLiteral("Altered (super Locrian)!");
+
+template <std::size_t N> QByteArray bytes(const char (&literal)[N]) {
+    return QByteArray(literal, static_cast<qsizetype>(N - 1));
+}
+
+bool writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList pictures(const Form1& window) {
+    QStringList names;
+    for (int cell = 1; cell <= 177; ++cell)
+        names << window.fretboardCell(cell)->pictureName();
+    for (int slot = 1; slot <= 12; ++slot)
+        names << window.findChild<PictureCell*>(QStringLiteral("Imagep%1").arg(slot))
+                     ->pictureName();
+    return names;
+}
+
+// Note cells that show any pattern note, root or not.
+QList<int> cellsInPattern(const Form1& window) {
+    QList<int> cells;
+    for (int cell = 1; cell <= 150; ++cell)
+        if (window.fretboardCell(cell)->pictureName() != QLatin1String("space.bmp"))
+            cells << cell;
+    return cells;
+}
+
+QString presetsFolder() { return qEnvironmentVariable("FRETLOOM_BUILD_DIR") + "/patterns"; }
+
+// Files may not grow past `limit` bytes while it lives: writes fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit reduced = m_previous;
+        reduced.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &reduced);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_previousHandler);
+    }
+
+private:
+    rlimit m_previous{};
+    void (*m_previousHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class TestOpenAndSave : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void dialogSettings();
+    void openSetsNameMaskAndLabelInThatOrder();
+    void openDrawsNothingUntilView();
+    void cancelChangesNothing();
+    void openFiles_data();
+    void openFiles();
+    void openHugeFileReadsOnlyItsStart();
+    void openFailures_data();
+    void openFailures();
+    void saveWrites_data();
+    void saveWrites();
+    void presetsSaveBackByteForByte();
+    void saveReplacesWithoutQuestion();
+    void failedSaveKeepsPreviousFile_data();
+    void failedSaveKeepsPreviousFile();
+
+private:
+    std::unique_ptr<Form1> makeWindow();
+    QString path(const QString& name) const { return m_folder->filePath(name); }
+    void clickOpen(Form1& window, const QString& answer);
+    void clickSave(Form1& window, const QString& answer);
+    void setPattern(Form1& window, const QString& mask, const QString& name);
+    void verifyOneMessage(const QString& text);
+
+    std::unique_ptr<PictureFolder> m_folder;
+    QString m_previousDir;
+    test::FakeDialogs m_dialogs;
+    std::unique_ptr<PictureLoader> m_loader;
+};
+
+void TestOpenAndSave::init() {
+    m_folder = std::make_unique<PictureFolder>();
+    m_previousDir = QDir::currentPath();
+    QDir::setCurrent(m_folder->path());
+    m_dialogs = test::FakeDialogs();
+}
+
+void TestOpenAndSave::cleanup() {
+    QDir::setCurrent(m_previousDir);
+    m_folder.reset();
+}
+
+std::unique_ptr<Form1> TestOpenAndSave::makeWindow() {
+    m_loader = std::make_unique<PictureLoader>(QStringList());
+    auto window = std::make_unique<Form1>(AppServices{&m_dialogs, m_loader.get()});
+    if (!window->Form_Load())
+        return nullptr;
+    return window;
+}
+
+void TestOpenAndSave::clickOpen(Form1& window, const QString& answer) {
+    m_dialogs.openAnswers = QStringList{answer};
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
+}
+
+void TestOpenAndSave::clickSave(Form1& window, const QString& answer) {
+    m_dialogs.saveAnswers = QStringList{answer};
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+}
+
+void TestOpenAndSave::setPattern(Form1& window, const QString& mask, const QString& name) {
+    window.Text1()->setText(mask);
+    window.Text2()->setText(name);
+    window.lblPatName()->setText(name);
+}
+
+void TestOpenAndSave::verifyOneMessage(const QString& text) {
+    QCOMPARE(m_dialogs.messages.size(), 1);
+    QCOMPARE(m_dialogs.messages[0].text, text);
+    QCOMPARE(m_dialogs.messages[0].title, "Text editor");
+    QCOMPARE(m_dialogs.messages[0].buttons, MessageButtons::OkCancel);
+}
+
+void TestOpenAndSave::dialogSettings() {
+    auto window = makeWindow();
+    QVERIFY(window);
+    clickOpen(*window, QString());
+    clickSave(*window, QString());
+
+    QCOMPARE(m_dialogs.openRequests.size(), 1);
+    QCOMPARE(m_dialogs.openRequests[0].title, "Open Pattern");
+    QCOMPARE(m_dialogs.openRequests[0].filter, "Fretloom File (*.pat)");
+    QCOMPARE(m_dialogs.openRequests[0].defaultSuffix, "pat");
+    QCOMPARE(m_dialogs.saveRequests.size(), 1);
+    QCOMPARE(m_dialogs.saveRequests[0].title, "Save As");
+    QCOMPARE(m_dialogs.saveRequests[0].filter, "Fretloom File (*.pat)");
+    QCOMPARE(m_dialogs.saveRequests[0].defaultSuffix, "pat");
+}
+
+void TestOpenAndSave::openSetsNameMaskAndLabelInThatOrder() {
+    auto window = makeWindow();
+    QVERIFY(window);
+    setPattern(*window, "100000000000", "Old");
+    QVERIFY(writeFile(path("Dorian.pat"), "101101010110Dorian\r\n"));
+
+    // What the other two fields hold at the moment each field changes.
+    QStringList seen;
+    connect(window->Text2(), &QLineEdit::textChanged, this, [&] {
+        seen << "Text2 set; Text1=" + window->Text1()->text() +
+                    " label=" + window->lblPatName()->text();
+    });
+    connect(window->Text1(), &QLineEdit::textChanged, this, [&] {
+        seen << "Text1 set; Text2=" + window->Text2()->text() +
+                    " label=" + window->lblPatName()->text();
+    });
+    clickOpen(*window, path("Dorian.pat"));
+
+    QCOMPARE(seen, (QStringList{"Text2 set; Text1=100000000000 label=Old",
+                                "Text1 set; Text2=Dorian label=Old"}));
+    QCOMPARE(window->Text1()->text(), "101101010110");
+    QCOMPARE(window->Text2()->text(), "Dorian");
+    QCOMPARE(window->lblPatName()->text(), "Dorian");
+    QVERIFY(m_dialogs.messages.isEmpty());
+}
+
+void TestOpenAndSave::openDrawsNothingUntilView() {
+    auto window = makeWindow();
+    QVERIFY(window);
+    auto* view = window->findChild<QPushButton*>("cmdView");
+    clickOpen(*window, presetsFolder() + "/Ionian.pat");
+    window->cboKey()->setCurrentText("C");
+    QTest::mouseClick(view, Qt::LeftButton);
+    QCOMPARE(window->txtFormula()->text(), "1234567");
+    const QStringList majorInC = pictures(*window);
+    const QList<int> majorCells = cellsInPattern(*window);
+
+    clickOpen(*window, presetsFolder() + "/Aeolian.pat");
+    QCOMPARE(window->lblPatName()->text(), "Aeolian (natural minor)");
+    QCOMPARE(pictures(*window), majorInC);
+    QCOMPARE(window->txtFormula()->text(), "1234567");
+    QCOMPARE(window->cboKey()->currentText(), "C");
+    QVERIFY(window->optDots()->isChecked());
+
+    window->cboKey()->setCurrentText("A");
+    QTest::mouseClick(view, Qt::LeftButton);
+    QCOMPARE(window->txtFormula()->text(), "12b345b6b7");
+    // A minor sounds the notes of C major; only the root moves.
+    QCOMPARE(cellsInPattern(*window), majorCells);
+    QVERIFY(pictures(*window) != majorInC);
+    QVERIFY(m_dialogs.messages.isEmpty());
+}
+
+void TestOpenAndSave::cancelChangesNothing() {
+    auto window = makeWindow();
+    QVERIFY(window);
+    setPattern(*window, kMajor, "Mine");
+    const QStringList before = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    clickOpen(*window, QString());
+    clickSave(*window, QString());
+
+    QCOMPARE(window->Text1()->text(), kMajor);
+    QCOMPARE(window->Text2()->text(), "Mine");
+    QCOMPARE(window->lblPatName()->text(), "Mine");
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QVERIFY(m_dialogs.messages.isEmpty());
+}
+
+void TestOpenAndSave::openFiles_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("mask and name") << QByteArray("101011010101Ionian\r\n") << kMajor << "Ionian";
+    QTest::newRow("mask only") << QByteArray("101011010101\r\n") << kMajor << "";
+    QTest::newRow("4 characters") << QByteArray("1010\r\n") << "1010" << "";
+    QTest::newRow("empty pattern") << QByteArray("\r\n") << "" << "";
+    QTest::newRow("empty file") << QByteArray() << "" << "";
+    QTest::newRow("24-character name")
+        << (kMajor + kName24 + "\r\n").toLatin1() << kMajor << kName24;
+    QTest::newRow("long name cut") << (kMajor + kName24 + "and more\r\n").toLatin1() << kMajor
+                                   << kName24;
+    QTest::newRow("bare LF") << QByteArray("101011010101Dorian\n") << kMajor << "Dorian\n";
+    QTest::newRow("odd mask") << QByteArray("1x0-Blues!!!Name\r\n") << "1x0-Blues!!!" << "Name";
+    QTest::newRow("Windows-1252") << kMajor.toLatin1() + bytes("Caf\xE9 \x96 \x80\r\n") << kMajor
+                                  << QString::fromUtf8("Caf\u00E9 \u2013 \u20AC");
+    QTest::newRow("markup stays text") << QByteArray("101011010101<b>x</b>\r\n") << kMajor
+                                       << "<b>x</b>";
+}
+
+void TestOpenAndSave::openFiles() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, mask);
+    QFETCH(QString, name);
+    auto window = makeWindow();
+    QVERIFY(window);
+    setPattern(*window, "111111111111", "Old");
+    QVERIFY(writeFile(path("In.pat"), content));
+
+    clickOpen(*window, path("In.pat"));
+
+    QVERIFY(m_dialogs.messages.isEmpty());
+    QCOMPARE(window->Text1()->text(), mask);
+    QCOMPARE(window->Text2()->text(), name);
+    QCOMPARE(window->lblPatName()->text(), name);
+    QCOMPARE(window->lblPatName()->textFormat(), Qt::PlainText);
+}
+
+void TestOpenAndSave::openHugeFileReadsOnlyItsStart() {
+    auto window = makeWindow();
+    QVERIFY(window);
+    QFile huge(path("Huge.pat"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QCOMPARE(huge.write("101011010101Ionian\r\n"), 20);
+    // 8 GiB, mostly a hole: reading it whole would exhaust memory or time.
+    QVERIFY(huge.resize(qint64(8) << 30));
+    huge.close();
+
+    clickOpen(*window, huge.fileName());
+
+    QVERIFY(m_dialogs.messages.isEmpty());
+    QCOMPARE(window->Text1()->text(), kMajor);
+    QCOMPARE(window->Text2()->text(), "Ionian");
+}
+
+void TestOpenAndSave::openFailures_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("endless device") << "device";
+    QTest::newRow("pipe") << "pipe";
+    QTest::newRow("unreadable file") << "unreadable";
+}
+
+void TestOpenAndSave::openFailures() {
+    QFETCH(QString, kind);
+    auto window = makeWindow();
+    QVERIFY(window);
+    setPattern(*window, kMajor, "Kept");
+
+    QString target = path("Missing.pat");
+    if (kind == "folder") {
+        target = path("Folder.pat");
+        QVERIFY(QDir(m_folder->path()).mkdir("Folder.pat"));
+    } else if (kind == "device") {
+        target = "/dev/zero";
+    } else if (kind == "pipe") {
+        // Reading a pipe nobody writes to would wait forever.
+        target = path("Pipe.pat");
+        QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
+    } else if (kind == "unreadable") {
+        if (geteuid() == 0)
+            QSKIP("root reads files without read permission");
+        target = path("Locked.pat");
+        QVERIFY(writeFile(target, "101011010101Locked\r\n"));
+        QVERIFY(QFile::setPermissions(target, QFileDevice::WriteOwner));
+    }
+    clickOpen(*window, target);
+
+    verifyOneMessage("Error opening file");
+    QCOMPARE(window->Text1()->text(), kMajor);
+    QCOMPARE(window->Text2()->text(), "Kept");
+    QCOMPARE(window->lblPatName()->text(), "Kept");
+}
+
+void TestOpenAndSave::saveWrites_data() {
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("major, 20 bytes") << kMajor << "Ionian" << QByteArray("101011010101Ionian\r\n");
+    QTest::newRow("empty pattern, 2 bytes") << "" << "" << QByteArray("\r\n");
+    QTest::newRow("24-character name")
+        << kMajor << kName24 << (kMajor + kName24 + "\r\n").toLatin1();
+    QTest::newRow("non-ASCII name") << kMajor << QString::fromUtf8("Caf\u00E9 \u2013 \u20AC")
+                                    << kMajor.toLatin1() + bytes("Caf\xE9 \x96 \x80\r\n");
+    QTest::newRow("markup name") << kMajor << "<b>x</b>" << QByteArray("101011010101<b>x</b>\r\n");
+}
+
+void TestOpenAndSave::saveWrites() {
+    QFETCH(QString, mask);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    auto window = makeWindow();
+    QVERIFY(window);
+    setPattern(*window, mask, name);
+    const QStringList before = pictures(*window);
+
+    clickSave(*window, path("Out.pat"));
+    QVERIFY(m_dialogs.messages.isEmpty());
+    QCOMPARE(readFile(path("Out.pat")), content);
+    QCOMPARE(pictures(*window), before);
+
+    setPattern(*window, "000000000001", "Other");
+    clickOpen(*window, path("Out.pat"));
+    QCOMPARE(window->Text1()->text(), mask);
+    QCOMPARE(window->Text2()->text(), name);
+    QCOMPARE(window->lblPatName()->text(), name);
+    QVERIFY(m_dialogs.messages.isEmpty());
+}
+
+void TestOpenAndSave::presetsSaveBackByteForByte() {
+    auto window = makeWindow();
+    QVERIFY(window);
+    const QDir presets(presetsFolder());
+    const QStringList files = presets.entryList({"*.pat"}, QDir::Files);
+    QVERIFY(files.contains("Ionian.pat"));
+    for (const QString& file : files) {
+        clickOpen(*window, presets.filePath(file));
+        clickSave(*window, path(file));
+        QCOMPARE(readFile(path(file)), readFile(presets.filePath(file)));
+    }
+    QVERIFY(m_dialogs.messages.isEmpty());
+}
+
+void TestOpenAndSave::saveReplacesWithoutQuestion() {
+    auto window = makeWindow();
+    QVERIFY(window);
+    QVERIFY(writeFile(path("Mine.pat"), (kMajor + kName24 + "\r\n").toLatin1()));
+    const QStringList before = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    setPattern(*window, "100101010010", "Minor pentatonic");
+
+    clickSave(*window, path("Mine.pat"));
+
+    QVERIFY(m_dialogs.messages.isEmpty());
+    QCOMPARE(readFile(path("Mine.pat")), QByteArray("100101010010Minor pentatonic\r\n"));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+void TestOpenAndSave::failedSaveKeepsPreviousFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("full disk") << "full";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("no such folder") << "nofolder";
+    QTest::newRow("device") << "device";
+    QTest::newRow("name without a byte") << "unencodable";
+    QTest::newRow("read-only file") << "readonlyfile";
+    QTest::newRow("read-only folder") << "readonlyfolder";
+}
+
+void TestOpenAndSave::failedSaveKeepsPreviousFile() {
+    QFETCH(QString, kind);
+    auto window = makeWindow();
+    QVERIFY(window);
+    const QByteArray previous = "101101011010Aeolian (natural minor)\r\n";
+    QString target = path("Kept.pat");
+    QVERIFY(writeFile(target, previous));
+    setPattern(*window, kMajor, "Ionian (major)");
+    std::unique_ptr<FileSizeLimit> limit;
+
+    if (kind == "full") {
+        // Room for a few bytes, not for the new pattern.
+        limit = std::make_unique<FileSizeLimit>(8);
+    } else if (kind == "folder") {
+        target = path("Folder.pat");
+        QVERIFY(QDir(m_folder->path()).mkdir("Folder.pat"));
+    } else if (kind == "nofolder") {
+        target = path("nowhere/New.pat");
+    } else if (kind == "device") {
+        target = "/dev/full";
+    } else if (kind == "unencodable") {
+        window->Text2()->setText(QString::fromUtf8("\u03A9mega"));
+    } else if (kind == "readonlyfile" || kind == "readonlyfolder") {
+        if (geteuid() == 0)
+            QSKIP("root writes without write permission");
+        if (kind == "readonlyfile")
+            QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+        else
+            QVERIFY(QFile::setPermissions(m_folder->path(),
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const QStringList before = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    clickSave(*window, target);
+    limit.reset();
+    QFile::setPermissions(m_folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ExeOwner);
+
+    verifyOneMessage("Error saving file");
+    QCOMPARE(readFile(path("Kept.pat")), previous);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(window->Text1()->text(), kMajor);
+    QCOMPARE(window->lblPatName()->text(), "Ionian (major)");
+    if (kind == "device")
+        QVERIFY(!QFileInfo("/dev/full").isFile());
+    if (kind == "folder")
+        QVERIFY(QFileInfo(target).isDir());
+}
+
+QTEST_MAIN(TestOpenAndSave)
+#include "tst_openandsave.moc"
