@@ -8,6 +8,7 @@
 #include "PictureLoader.h"
 #include "WindowIcon.h"
 #include "WindowPlacement.h"
+#include "help/frmHelp.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -269,7 +270,15 @@ void Form1::Custom_Click() {
 }
 
 void Form1::cmdHelp_Click() {
-    // Built with the help window.
+    // The help window is a top-level window of its own, placed by the platform;
+    // while it is open, Help only brings it forward, scrolled where it was.
+    if (!m_help) {
+        m_help = new frmHelp;
+        addCompanionWindow(m_help);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void Form1::cmdExit_Click() {

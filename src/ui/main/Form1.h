@@ -23,6 +23,7 @@ class QRadioButton;
 namespace fretloom {
 
 class PictureCell;
+class frmHelp;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -54,6 +55,7 @@ public:
     void cmdSave_Click();
     void cmdPrint_Click();
     void Custom_Click();
+    // Shows the one help window, without blocking; the editor's Help calls it too.
     void cmdHelp_Click();
     void cmdExit_Click();
 
@@ -93,6 +95,7 @@ private:
     std::array<PictureCell*, kSlotCount> m_formulaRow{};
 
     std::vector<QPointer<QWidget>> m_companions;
+    QPointer<frmHelp> m_help;
 };
 
 } // namespace fretloom
