@@ -33,13 +33,21 @@ count=$(xdotool search --onlyvisible --name '^Fretloom Help$' | wc -l)
 [ "$count" -eq 1 ] || { echo "$count help windows"; exit 1; }
 
 # The main window still takes input: choose key C and View draws the root rings.
+xdotool windowfocus --sync "$main"
 xdotool mousemove $((MX + 90)) $((MY + 186)) click 1
 xdotool type --delay 20 "C"
 press 136 264                                   # View
-import -window root "$work/shot.png"
+ring=""
+for _ in $(seq 50); do
+    import -window root "$work/shot.png"
+    ring=$(pixel_at "$work/shot.png" $((MX + 40 + 24 * 7 + 11)) $((MY + 8 + 8)))
+    [ "$ring" = "255,255,255" ] && break
+    sleep 0.1
+done
 [ -n "${FRETLOOM_SHOT:-}" ] && cp "$work/shot.png" "$FRETLOOM_SHOT"
-ring=$(pixel_at "$work/shot.png" $((MX + 40 + 24 * 7 + 11)) $((MY + 8 + 8)))
 [ "$ring" = "255,255,255" ] || { echo "View did not draw with help open: $ring"; exit 1; }
+count=$(xdotool search --onlyvisible --name '^Fretloom Help$' | wc -l)
+[ "$count" -eq 1 ] || { echo "$count help windows after using the main window"; exit 1; }
 
 press 576 264                                   # Exit
 for _ in $(seq 50); do
