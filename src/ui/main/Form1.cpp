@@ -9,6 +9,7 @@
 #include "WindowIcon.h"
 #include "WindowPlacement.h"
 #include "editor/frmCustom.h"
+#include "help/frmHelp.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -83,8 +84,11 @@ Form1::Form1(const AppServices& services, QWidget* parent)
     m_cmdView->setFocus();
 }
 
-// The editor writes into this window, so it never outlives it.
-Form1::~Form1() { delete m_editor; }
+// The editor writes into this window, so no companion outlives it.
+Form1::~Form1() {
+    for (const QPointer<QWidget>& window : m_companions)
+        delete window.data();
+}
 
 void Form1::createFretboard() {
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
@@ -284,7 +288,15 @@ void Form1::Custom_Click() {
 }
 
 void Form1::cmdHelp_Click() {
-    // Built with the help window.
+    // The help window is a top-level window of its own, placed by the platform;
+    // while it is open, Help only brings it forward, scrolled where it was.
+    if (!m_help) {
+        m_help = new frmHelp;
+        addCompanionWindow(m_help);
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void Form1::cmdExit_Click() {
@@ -295,6 +307,11 @@ void Form1::cmdExit_Click() {
 void Form1::closeEvent(QCloseEvent* event) {
     closeCompanionWindows();
     event->accept();
+}
+
+void Form1::addCompanionWindow(QWidget* window) {
+    std::erase_if(m_companions, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    m_companions.emplace_back(window);
 }
 
 void Form1::closeCompanionWindows() {

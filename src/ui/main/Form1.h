@@ -25,6 +25,7 @@ namespace fretloom {
 
 class PictureCell;
 class frmCustom;
+class frmHelp;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -56,6 +57,7 @@ public:
     void cmdSave_Click();
     void cmdPrint_Click();
     void Custom_Click();
+    // Shows the one help window, without blocking; the editor's Help calls it too.
     void cmdHelp_Click();
     void cmdExit_Click();
 
@@ -68,7 +70,7 @@ private:
     void setTabOrder();
     void connectHandlers();
     // Windows opened from here (the editor, the help window) close with the main window.
-    void addCompanionWindow(QWidget* window) { m_companions.emplace_back(window); }
+    void addCompanionWindow(QWidget* window);
     void closeCompanionWindows();
 
     AppServices m_services;
@@ -97,6 +99,7 @@ private:
 
     QPointer<frmCustom> m_editor;
     std::vector<QPointer<QWidget>> m_companions;
+    QPointer<frmHelp> m_help;
 };
 
 } // namespace fretloom

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The built program in a real X window: Help twice gives one help window of
+# the right size, the main window still works beside it, and Exit with the
+# help window open ends the program.
+set -euo pipefail
+build=$1
+source "$(dirname "$0")/../../support/xvfb.sh"
+start_xvfb
+
+work=$(mktemp -d)
+trap 'kill $XVFB_PID 2>/dev/null || true; kill $APP_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+"$build/fretloom" &
+APP_PID=$!
+main=$(wait_for_window "Fretloom 4.0")
+eval "$(xdotool getwindowgeometry --shell "$main")"
+MX=$X MY=$Y
+
+press() { # x y in the main window
+    xdotool mousemove $((MX + $1)) $((MY + $2)) click 1
+    sleep 0.3
+}
+
+press 488 264                                   # Help
+help=$(wait_for_window "Fretloom Help")
+eval "$(xdotool getwindowgeometry --shell "$help")"
+[ "$WIDTH" -eq 312 ] && [ "$HEIGHT" -eq 302 ] || { echo "help window is ${WIDTH}x$HEIGHT"; exit 1; }
+# Placed by the platform, not centred by the program.
+[ "$X" -ne $(( (1280 - 312) / 2 )) ] || { echo "help window centred"; exit 1; }
+
+press 488 264                                   # Help again
+count=$(xdotool search --onlyvisible --name '^Fretloom Help$' | wc -l)
+[ "$count" -eq 1 ] || { echo "$count help windows"; exit 1; }
+
+# The main window still takes input: choose key C and View draws the root rings.
+xdotool windowfocus --sync "$main"
+xdotool mousemove $((MX + 90)) $((MY + 186)) click 1
+xdotool type --delay 20 "C"
+press 136 264                                   # View
+ring=""
+for _ in $(seq 50); do
+    import -window root "$work/shot.png"
+    ring=$(pixel_at "$work/shot.png" $((MX + 40 + 24 * 7 + 11)) $((MY + 8 + 8)))
+    [ "$ring" = "255,255,255" ] && break
+    sleep 0.1
+done
+[ -n "${FRETLOOM_SHOT:-}" ] && cp "$work/shot.png" "$FRETLOOM_SHOT"
+[ "$ring" = "255,255,255" ] || { echo "View did not draw with help open: $ring"; exit 1; }
+count=$(xdotool search --onlyvisible --name '^Fretloom Help$' | wc -l)
+[ "$count" -eq 1 ] || { echo "$count help windows after using the main window"; exit 1; }
+
+press 576 264                                   # Exit
+for _ in $(seq 50); do
+    kill -0 "$APP_PID" 2>/dev/null || exit 0
+    sleep 0.1
+done
+echo "the program did not end after Exit"
+exit 1

@@ -1,0 +1,240 @@
+#include "FakeDialogs.h"
+#include "PictureFolder.h"
+#include "PictureLoader.h"
+#include "WindowIcon.h"
+#include "help/frmHelp.h"
+#include "main/Form1.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <memory>
+
+using namespace fretloom;
+
+namespace {
+
+// Lets windows closed with WA_DeleteOnClose go.
+void processDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QList<frmHelp*> helpWindows() {
+    processDeletes();
+    QList<frmHelp*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* help = qobject_cast<frmHelp*>(widget))
+            windows << help;
+    return windows;
+}
+
+QScrollBar* scrollBar(frmHelp* help) {
+    return help->Rtb1()->verticalScrollBar();
+}
+
+} // namespace
+
+class TestFrmHelp : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+
+    void windowSettings();
+    void viewSettings();
+    void textCannotBeChangedButCanBeCopied();
+    void opensAtTheTop();
+
+    void helpTwiceShowsOneWindow();
+    void mainWindowStaysUsable();
+    void showingAgainKeepsTheScrollPosition();
+    void reopenedAfterCloseStartsAtTheTop();
+    void exitClosesHelp();
+    void closingTheMainWindowClosesHelp();
+
+  private:
+    frmHelp* pressHelp();
+
+    std::unique_ptr<test::PictureFolder> m_folder;
+    QString m_previousDir;
+    test::FakeDialogs m_dialogs;
+    std::unique_ptr<PictureLoader> m_loader;
+    std::unique_ptr<Form1> m_main;
+};
+
+void TestFrmHelp::init() {
+    m_folder = std::make_unique<test::PictureFolder>();
+    m_previousDir = QDir::currentPath();
+    QDir::setCurrent(m_folder->path());
+    m_loader = std::make_unique<PictureLoader>(QStringList());
+    m_main = std::make_unique<Form1>(AppServices{&m_dialogs, m_loader.get()});
+    QVERIFY(m_main->Form_Load());
+    m_main->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
+}
+
+void TestFrmHelp::cleanup() {
+    m_main->close();
+    m_main.reset();
+    for (frmHelp* help : helpWindows())
+        delete help;
+    QDir::setCurrent(m_previousDir);
+    m_folder.reset();
+}
+
+frmHelp* TestFrmHelp::pressHelp() {
+    QTest::mouseClick(m_main->findChild<QPushButton*>("cmdHelp"), Qt::LeftButton);
+    const QList<frmHelp*> windows = helpWindows();
+    if (windows.size() != 1)
+        return nullptr;
+    if (!QTest::qWaitForWindowExposed(windows.first()))
+        return nullptr;
+    return windows.first();
+}
+
+void TestFrmHelp::windowSettings() {
+    frmHelp* help = pressHelp();
+    QVERIFY(help);
+    QCOMPARE(help->windowTitle(), "Fretloom Help");
+    QCOMPARE(help->size(), QSize(312, 302));
+    QCOMPARE(help->minimumSize(), QSize(312, 302));
+    QCOMPARE(help->maximumSize(), QSize(312, 302));
+    QVERIFY(help->isWindow());
+    QCOMPARE(help->parentWidget(), nullptr);
+    QCOMPARE(help->windowType(), Qt::Window);
+    const Qt::WindowFlags flags = help->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(help->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(help->windowIcon().pixmap(32).toImage(), programIcon().pixmap(32).toImage());
+    // The platform's own dialog background, unlike the main window's grey.
+    QVERIFY(!help->testAttribute(Qt::WA_SetPalette));
+    QCOMPARE(help->palette().color(QPalette::Window),
+             QApplication::palette().color(QPalette::Window));
+}
+
+void TestFrmHelp::viewSettings() {
+    frmHelp* help = pressHelp();
+    QVERIFY(help);
+    QTextBrowser* view = help->Rtb1();
+    QCOMPARE(help->findChild<QTextBrowser*>("Rtb1"), view);
+    QCOMPARE(view->geometry(), QRect(0, 8, 313, 289));
+    QCOMPARE(view->frameShadow(), QFrame::Sunken);
+    QVERIFY(view->frameShape() != QFrame::NoFrame);
+    QCOMPARE(view->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(view->lineWrapMode(), QTextEdit::WidgetWidth);
+    QVERIFY(view->isReadOnly());
+    QVERIFY(!view->openLinks());
+    QVERIFY(!view->openExternalLinks());
+    // Wrapped at the view's width: nothing scrolls sideways.
+    QVERIFY(view->document()->size().width() <= view->viewport()->width());
+}
+
+void TestFrmHelp::textCannotBeChangedButCanBeCopied() {
+    frmHelp* help = pressHelp();
+    QVERIFY(help);
+    QTextBrowser* view = help->Rtb1();
+    const QString original = view->toPlainText();
+    QApplication::clipboard()->setText("pasted");
+
+    view->setFocus();
+    QTest::keyClicks(view, "typed");
+    QTest::keyClick(view, Qt::Key_Return);
+    QTest::keyClick(view, Qt::Key_Backspace);
+    QTest::keyClick(view, Qt::Key_Delete);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(view->toPlainText(), original);
+
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QApplication::clipboard()->text().startsWith("Fretloom v4.0 Help"));
+    QVERIFY(QApplication::clipboard()->text().contains("Printing Patterns"));
+}
+
+void TestFrmHelp::opensAtTheTop() {
+    frmHelp* help = pressHelp();
+    QVERIFY(help);
+    QVERIFY(scrollBar(help)->maximum() > 0);
+    QCOMPARE(scrollBar(help)->value(), 0);
+}
+
+void TestFrmHelp::helpTwiceShowsOneWindow() {
+    frmHelp* first = pressHelp();
+    QVERIFY(first);
+    QCOMPARE(pressHelp(), first);
+    // The editor's Help goes the same way.
+    m_main->cmdHelp_Click();
+    QCOMPARE(helpWindows(), QList<frmHelp*>({first}));
+    QVERIFY(first->isVisible());
+}
+
+void TestFrmHelp::mainWindowStaysUsable() {
+    frmHelp* help = pressHelp();
+    QVERIFY(help);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(help->windowModality(), Qt::NonModal);
+
+    m_main->cboKey()->setCurrentText("C");
+    m_main->Text1()->setText("101011010101");
+    QTest::mouseClick(m_main->findChild<QPushButton*>("cmdView"), Qt::LeftButton);
+    QCOMPARE(m_main->txtFormula()->text(), "1234567");
+    QCOMPARE(helpWindows(), QList<frmHelp*>({help}));
+    QVERIFY(help->isVisible());
+}
+
+void TestFrmHelp::showingAgainKeepsTheScrollPosition() {
+    frmHelp* help = pressHelp();
+    QVERIFY(help);
+    const int middle = scrollBar(help)->maximum() / 2;
+    QVERIFY(middle > 0);
+    scrollBar(help)->setValue(middle);
+    QCOMPARE(pressHelp(), help);
+    QCOMPARE(scrollBar(help)->value(), middle);
+}
+
+void TestFrmHelp::reopenedAfterCloseStartsAtTheTop() {
+    QPointer<frmHelp> first = pressHelp();
+    QVERIFY(first);
+    scrollBar(first)->setValue(scrollBar(first)->maximum());
+    QVERIFY(first->close());
+    processDeletes();
+    QVERIFY(first.isNull());
+
+    frmHelp* second = pressHelp();
+    QVERIFY(second);
+    QVERIFY(second->isVisible());
+    QVERIFY(scrollBar(second)->maximum() > 0);
+    QCOMPARE(scrollBar(second)->value(), 0);
+}
+
+void TestFrmHelp::exitClosesHelp() {
+    QPointer<frmHelp> help = pressHelp();
+    QVERIFY(help);
+    QTest::mouseClick(m_main->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
+    processDeletes();
+    QVERIFY(help.isNull());
+    // No window of the program is left, so the program ends.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
+}
+
+void TestFrmHelp::closingTheMainWindowClosesHelp() {
+    QPointer<frmHelp> help = pressHelp();
+    QVERIFY(help);
+    QVERIFY(m_main->close());
+    processDeletes();
+    QVERIFY(help.isNull());
+}
+
+QTEST_MAIN(TestFrmHelp)
+#include "tst_frmhelp.moc"
