@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 #include "PictureLoader.h"
 #include "main/Form1.h"
+#include "print/SystemPrinter.h"
 
 #include <QApplication>
 
@@ -11,7 +12,8 @@ int main(int argc, char* argv[]) {
 
     fretloom::QtDialogs dialogs;
     fretloom::PictureLoader pictures;
-    fretloom::Form1 window({&dialogs, &pictures});
+    fretloom::SystemPrinter printer;
+    fretloom::Form1 window({&dialogs, &pictures, &printer});
     if (!window.Form_Load())
         return EXIT_FAILURE;
     window.show();

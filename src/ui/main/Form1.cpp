@@ -8,6 +8,7 @@
 #include "PictureLoader.h"
 #include "WindowIcon.h"
 #include "WindowPlacement.h"
+#include "print/PrintCommand.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -261,7 +262,7 @@ void Form1::cmdSave_Click() {
 }
 
 void Form1::cmdPrint_Click() {
-    // Built with the print page.
+    printFromMainWindow(*this, *m_services.printer, *m_services.dialogs);
 }
 
 void Form1::Custom_Click() {
