@@ -1,5 +1,6 @@
 #include "PagePainting.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QWidget>
@@ -7,6 +8,39 @@
 #include <algorithm>
 
 namespace fretloom {
+
+namespace {
+
+// The font at the pixel size the page shows it with. A point size would be
+// measured again at the printer's resolution and then scaled a second time.
+QFont fontAsShown(const QFont& font, const QWidget& page) {
+    QFont shown = font;
+    shown.setPixelSize(QFontInfo(QFont(font, &page)).pixelSize());
+    return shown;
+}
+
+// Draws the page in its own pixels. Widgets are not rendered directly: Qt
+// turns a widget rendered onto a printer into one screen-resolution bitmap.
+void paintPage(const QWidget& page, QPainter& painter) {
+    painter.fillRect(page.rect(), page.palette().color(QPalette::Window));
+    for (const QObject* child : page.children()) {
+        const auto* label = qobject_cast<const QLabel*>(child);
+        if (!label || label->isHidden())
+            continue;
+        painter.save();
+        painter.setClipRect(label->geometry() & page.rect());
+        if (!label->pixmap().isNull()) {
+            painter.drawPixmap(label->pos(), label->pixmap());
+        } else {
+            painter.setFont(fontAsShown(label->font(), page));
+            painter.setPen(label->palette().color(QPalette::WindowText));
+            painter.drawText(label->geometry(), int(label->alignment()), label->text());
+        }
+        painter.restore();
+    }
+}
+
+} // namespace
 
 QRectF pageRectOnSheet(QSize page, const QRectF& paper, const QRectF& printable,
                        double deviceDpi) {
@@ -31,8 +65,7 @@ bool paintPageOnPrinter(QWidget& page, QPrinter& printer) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.translate(target.topLeft());
     painter.scale(target.width() / page.width(), target.height() / page.height());
-    page.render(&painter, QPoint(), QRegion(),
-                QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    paintPage(page, painter);
     const bool finished = painter.end();
     return finished && printer.printerState() != QPrinter::Error &&
            printer.printerState() != QPrinter::Aborted;

@@ -19,9 +19,10 @@ inline constexpr double kPagePixelsPerInch = 96.0;
 QRectF pageRectOnSheet(QSize page, const QRectF& paper, const QRectF& printable,
                        double deviceDpi);
 
-// Paints the page onto one sheet of the printer: text as text, pictures
-// enlarged without smoothing. False when the printer could not be painted on
-// or reported an error.
+// Paints the page onto one sheet of the printer: its background, then its
+// labels and picture cells in stacking order, text as text at the printer's
+// resolution and pictures enlarged without smoothing. False when the printer
+// could not be painted on or reported an error.
 bool paintPageOnPrinter(QWidget& page, QPrinter& printer);
 
 } // namespace fretloom
