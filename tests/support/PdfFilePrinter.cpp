@@ -10,8 +10,8 @@ namespace fretloom::test {
 PdfFilePrinter::PdfFilePrinter(QString fileName) : m_fileName(std::move(fileName)) {}
 
 QPageLayout PdfFilePrinter::sheetLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                       QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
+                       QPageLayout::Point);
 }
 
 PrintResult PdfFilePrinter::print(QWidget& page) {

@@ -12,7 +12,7 @@
 namespace fretloom::test {
 
 class PdfFilePrinter final : public Printer {
-public:
+  public:
     explicit PdfFilePrinter(QString fileName);
 
     static QPageLayout sheetLayout();
@@ -21,7 +21,7 @@ public:
 
     int printCount() const { return m_printCount; }
 
-private:
+  private:
     QString m_fileName;
     int m_printCount = 0;
 };

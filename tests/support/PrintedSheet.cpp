@@ -43,16 +43,31 @@ bool nearlyEqual(QRgb a, QRgb b) {
 
 int pdfPageCount(const QString& pdf) {
     const QString info = run(QStringLiteral("pdfinfo"), {pdf});
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
-                           QRegularExpression::MultilineOption)
-            .match(info);
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                                             QRegularExpression::MultilineOption)
+                                              .match(info);
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
 QString pdfText(const QString& pdf) {
     return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-l"),
                                              QStringLiteral("1"), pdf, QStringLiteral("-")});
+}
+
+int pdfFontCount(const QString& pdf) {
+    const QString fonts = run(QStringLiteral("pdffonts"), {pdf});
+    if (fonts.isNull())
+        return -1;
+    // Two heading lines, then one line a font.
+    return int(fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()) - 2;
+}
+
+int darkPixels(const QImage& sheet, const QRect& area) {
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += sheet.valid(x, y) && qGray(sheet.pixel(x, y)) < 128;
+    return dark;
 }
 
 QImage renderPdf(const QString& pdf, int dpi) {
@@ -67,13 +82,12 @@ QImage renderPdf(const QString& pdf, int dpi) {
 }
 
 bool postScriptToPdf(const QString& ps, const QString& pdf) {
-    return !run(QStringLiteral("ps2pdf"),
-                {QStringLiteral("-dAutoFilterColorImages=false"),
-                 QStringLiteral("-dColorImageFilter=/FlateEncode"),
-                 QStringLiteral("-dAutoFilterGrayImages=false"),
-                 QStringLiteral("-dGrayImageFilter=/FlateEncode"),
-                 QStringLiteral("-dDownsampleColorImages=false"),
-                 QStringLiteral("-dDownsampleGrayImages=false"), ps, pdf})
+    return !run(QStringLiteral("ps2pdf"), {QStringLiteral("-dAutoFilterColorImages=false"),
+                                           QStringLiteral("-dColorImageFilter=/FlateEncode"),
+                                           QStringLiteral("-dAutoFilterGrayImages=false"),
+                                           QStringLiteral("-dGrayImageFilter=/FlateEncode"),
+                                           QStringLiteral("-dDownsampleColorImages=false"),
+                                           QStringLiteral("-dDownsampleGrayImages=false"), ps, pdf})
                 .isNull();
 }
 

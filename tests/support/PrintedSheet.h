@@ -20,6 +20,12 @@ int pdfPageCount(const QString& pdf);
 // The text of a PDF's first page (pdftotext), as laid out.
 QString pdfText(const QString& pdf);
 
+// Number of fonts a PDF uses (pdffonts), -1 when it cannot be read.
+int pdfFontCount(const QString& pdf);
+
+// Number of pixels darker than mid-grey in an area of a sheet.
+int darkPixels(const QImage& sheet, const QRect& area);
+
 // The PDF's first page rendered at `dpi` (pdftoppm), null on failure.
 QImage renderPdf(const QString& pdf, int dpi);
 

@@ -42,8 +42,7 @@ void paintPage(const QWidget& page, QPainter& painter) {
 
 } // namespace
 
-QRectF pageRectOnSheet(QSize page, const QRectF& paper, const QRectF& printable,
-                       double deviceDpi) {
+QRectF pageRectOnSheet(QSize page, const QRectF& paper, const QRectF& printable, double deviceDpi) {
     double scale = deviceDpi / kPagePixelsPerInch;
     if (page.width() * scale > printable.width())
         scale = printable.width() / page.width();

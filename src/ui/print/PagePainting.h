@@ -16,8 +16,7 @@ inline constexpr double kPagePixelsPerInch = 96.0;
 
 // The page's place in device pixels, relative to the printable area's top-left.
 // `paper` and `printable` are in device pixels of a device with `deviceDpi`.
-QRectF pageRectOnSheet(QSize page, const QRectF& paper, const QRectF& printable,
-                       double deviceDpi);
+QRectF pageRectOnSheet(QSize page, const QRectF& paper, const QRectF& printable, double deviceDpi);
 
 // Paints the page onto one sheet of the printer: its background, then its
 // labels and picture cells in stacking order, text as text at the printer's

@@ -21,7 +21,7 @@ struct PrintResult {
 };
 
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
 
     // Prints the page's image as one sheet.

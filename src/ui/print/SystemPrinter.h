@@ -7,7 +7,7 @@
 namespace fretloom {
 
 class SystemPrinter final : public Printer {
-public:
+  public:
     PrintResult print(QWidget& page) override;
 };
 

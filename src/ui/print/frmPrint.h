@@ -18,7 +18,7 @@ class PictureCell;
 
 class frmPrint : public QWidget {
     Q_OBJECT
-public:
+  public:
     static constexpr int kWidth = 629;
     static constexpr int kHeight = 214;
 
@@ -35,7 +35,7 @@ public:
     QLabel* lblFormula() const { return m_lblFormula; }
     QLabel* Label4() const { return m_Label4; }
 
-private:
+  private:
     void createFretboard();
     void createLabels();
     void setGrowingLabelText(QLabel* label, const QString& text);

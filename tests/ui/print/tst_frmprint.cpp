@@ -38,7 +38,7 @@ struct MainWindowState {
     QString key;
     bool numbers = false;
     bool view = false;
-    QString nameAfterView;    // set as Open sets it, after View
+    QString nameAfterView;         // set as Open sets it, after View
     QString formulaAfterView = {}; // set as the editor's Done sets it, after View
 };
 
@@ -64,7 +64,7 @@ void bringInto(Form1& window, const MainWindowState& state) {
 
 // A printer that answers as told and remembers the page it was given.
 class ScriptedPrinter final : public Printer {
-public:
+  public:
     explicit ScriptedPrinter(PrintResult answer) : m_answer(std::move(answer)) {}
     PrintResult print(QWidget& page) override {
         m_page = &page;
@@ -76,7 +76,7 @@ public:
     bool m_pageWasVisible = true;
     QString m_key;
 
-private:
+  private:
     PrintResult m_answer;
 };
 
@@ -91,7 +91,7 @@ int topLevelPages() {
 
 class TestFrmPrint : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -112,7 +112,7 @@ private slots:
     void failuresAreReported();
     void printerThatCannotStartIsReported();
 
-private:
+  private:
     std::unique_ptr<Form1> makeWindow(Printer* printer = nullptr);
 
     std::unique_ptr<PictureFolder> m_folder;
@@ -149,8 +149,7 @@ void TestFrmPrint::pageFrame() {
     QVERIFY(page.isWindow());
     QVERIFY(page.autoFillBackground());
     // The inside colour of windows, white in the default palette.
-    QCOMPARE(page.palette().color(QPalette::Window),
-             QApplication::palette().color(QPalette::Base));
+    QCOMPARE(page.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
     QCOMPARE(page.palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(page.palette().color(QPalette::WindowText),
              QApplication::palette().color(QPalette::Text));
@@ -203,16 +202,23 @@ void TestFrmPrint::labelsCopiedFromMainWindow_data() {
     const QString longName =
         "Phrygian dominant with an added major third and a sharp ninth, as played in flamenco";
     const QString spacedChromatic = "1 b2 2 b3 3 4 b5 5 b6 6 b7 7";
-    QTest::newRow("start-up") << MainWindowState{} << "" << "" << "";
+    QTest::newRow("start-up") << MainWindowState{} << ""
+                              << ""
+                              << "";
     QTest::newRow("after View of the chromatic formula")
-        << MainWindowState{"111111111111", "F", true, true, {}} << "F" << "" << "1b22b334b55b66b77";
+        << MainWindowState{"111111111111", "F", true, true, {}} << "F"
+        << ""
+        << "1b22b334b55b66b77";
     QTest::newRow("after View") << MainWindowState{kMajor, "C", false, true, "Ionian"} << "C"
-                                << "Ionian" << "1234567";
+                                << "Ionian"
+                                << "1234567";
     QTest::newRow("Open without View")
-        << MainWindowState{kDorian, "A#(Bb)", true, true, "Dorian"} << "A#(Bb)" << "Dorian"
+        << MainWindowState{kDorian, "A#(Bb)", true, true, "Dorian"} << "A#(Bb)"
+        << "Dorian"
         << "12b3456b7";
     QTest::newRow("empty key") << MainWindowState{kMajor, "", false, false, "Ionian"} << ""
-                               << "Ionian" << "";
+                               << "Ionian"
+                               << "";
     QTest::newRow("widest 24-character name")
         << MainWindowState{kMajor, "G#(Ab)", false, true, widestName} << "G#(Ab)" << widestName
         << "1234567";
@@ -240,8 +246,9 @@ void TestFrmPrint::labelsCopiedFromMainWindow() {
         QPoint topLeft;
         QString text;
     };
-    for (const Expected& e : {Expected{"Label1", {24, 136}, key}, Expected{"Label2", {88, 136}, name},
-                              Expected{"lblFormula", {416, 136}, formula}}) {
+    for (const Expected& e :
+         {Expected{"Label1", {24, 136}, key}, Expected{"Label2", {88, 136}, name},
+          Expected{"lblFormula", {416, 136}, formula}}) {
         const auto* label = page.findChild<QLabel*>(e.label);
         QVERIFY(label);
         QCOMPARE(label->text(), e.text);
@@ -325,8 +332,8 @@ void TestFrmPrint::pageOnSheet_data() {
     // A4 at 1200 dpi with 10 mm margins: natural size, 12.5 device pixels a page pixel.
     const QRectF a4(0, 0, 9921.26, 14031.5);
     const QRectF a4Printable(472.44, 472.44, 9921.26 - 944.88, 14031.5 - 944.88);
-    QTest::newRow("A4 natural size") << a4 << a4Printable << 1200.0
-                                     << QRectF((9921.26 - 7862.5) / 2 - 472.44, 0, 7862.5, 2675);
+    QTest::newRow("A4 natural size")
+        << a4 << a4Printable << 1200.0 << QRectF((9921.26 - 7862.5) / 2 - 472.44, 0, 7862.5, 2675);
     // US Letter at 600 dpi, quarter-inch margins.
     QTest::newRow("Letter natural size")
         << QRectF(0, 0, 5100, 6600) << QRectF(150, 150, 4800, 6300) << 600.0
@@ -335,9 +342,8 @@ void TestFrmPrint::pageOnSheet_data() {
     QTest::newRow("narrow sheet") << QRectF(0, 0, 3000, 4000) << QRectF(100, 200, 2800, 3600)
                                   << 600.0 << QRectF(0, 0, 2800, 2800.0 * 214 / 629);
     // Lopsided margins: centred on the paper as long as it stays printable.
-    QTest::newRow("wide left margin")
-        << QRectF(0, 0, 5100, 6600) << QRectF(1000, 150, 3950, 6300) << 600.0
-        << QRectF(0, 0, 3931.25, 1337.5);
+    QTest::newRow("wide left margin") << QRectF(0, 0, 5100, 6600) << QRectF(1000, 150, 3950, 6300)
+                                      << 600.0 << QRectF(0, 0, 3931.25, 1337.5);
 }
 
 void TestFrmPrint::pageOnSheet() {
@@ -432,13 +438,15 @@ void TestFrmPrint::failuresAreReported_data() {
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QStringList>("textParts");
     using S = PrintResult::Status;
-    QTest::newRow("no printer") << int(S::NoPrinter) << "" << ""
-                                << QStringList{"No printer is available", "not printed"};
+    QTest::newRow("no printer") << int(S::NoPrinter) << ""
+                                << "" << QStringList{"No printer is available", "not printed"};
     QTest::newRow("refused with a reason")
-        << int(S::NotPrinted) << "Office" << "The printer is not accepting jobs."
+        << int(S::NotPrinted) << "Office"
+        << "The printer is not accepting jobs."
         << QStringList{"not printed", "\"Office\"", "The printer is not accepting jobs."};
-    QTest::newRow("failed without a reason") << int(S::NotPrinted) << "Laser <b>2</b>" << ""
-                                             << QStringList{"not printed", "\"Laser <b>2</b>\""};
+    QTest::newRow("failed without a reason")
+        << int(S::NotPrinted) << "Laser <b>2</b>"
+        << "" << QStringList{"not printed", "\"Laser <b>2</b>\""};
 }
 
 void TestFrmPrint::failuresAreReported() {
