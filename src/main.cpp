@@ -2,6 +2,7 @@
 #include "PictureLoader.h"
 #include "UserPatternFolder.h"
 #include "main/Form1.h"
+#include "print/SystemPrinter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +36,8 @@ int main(int argc, char* argv[]) {
 
     fretloom::QtDialogs dialogs;
     fretloom::PictureLoader pictures;
-    fretloom::Form1 window({&dialogs, &pictures});
+    fretloom::SystemPrinter printer;
+    fretloom::Form1 window({&dialogs, &pictures, &printer});
     if (!window.Form_Load())
         return EXIT_FAILURE;
     window.show();

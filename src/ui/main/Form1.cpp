@@ -10,6 +10,7 @@
 #include "WindowPlacement.h"
 #include "editor/frmCustom.h"
 #include "help/frmHelp.h"
+#include "print/PrintCommand.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -273,7 +274,7 @@ void Form1::cmdSave_Click() {
 }
 
 void Form1::cmdPrint_Click() {
-    // Built with the print page.
+    printFromMainWindow(*this, *m_services.printer, *m_services.dialogs);
 }
 
 void Form1::Custom_Click() {

@@ -1,0 +1,31 @@
+#pragma once
+
+// Where a Print sends its page. The program prints on the system's default
+// printer; tests print into a PDF file.
+
+#include <QString>
+
+class QWidget;
+
+namespace fretloom {
+
+struct PrintResult {
+    enum class Status {
+        Printed,    // the job was handed to the print server
+        NoPrinter,  // no default printer, or no print server
+        NotPrinted, // the printer or the print server refused or failed
+    };
+    Status status = Status::NotPrinted;
+    QString printerName;
+    QString reason; // what the print system said, when it said anything
+};
+
+class Printer {
+  public:
+    virtual ~Printer() = default;
+
+    // Prints the page's image as one sheet.
+    virtual PrintResult print(QWidget& page) = 0;
+};
+
+} // namespace fretloom

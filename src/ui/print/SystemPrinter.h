@@ -1,0 +1,14 @@
+#pragma once
+
+// Prints on the system's default printer through the CUPS print server.
+
+#include "Printer.h"
+
+namespace fretloom {
+
+class SystemPrinter final : public Printer {
+  public:
+    PrintResult print(QWidget& page) override;
+};
+
+} // namespace fretloom

@@ -1,0 +1,110 @@
+#include "frmPrint.h"
+
+#include "Fonts.h"
+#include "Fretboard.h"
+#include "PictureCell.h"
+#include "main/Form1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace fretloom {
+
+namespace {
+
+// A label that grows is one text line high, also while it is empty.
+constexpr int kLineHeight = 20;
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font, QPoint topLeft) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(font);
+    label->move(topLeft);
+    return label;
+}
+
+QFont taglineFont() {
+    QFont font = boldFont(8.25);
+    font.setWeight(QFont::Normal);
+    font.setItalic(true);
+    return font;
+}
+
+} // namespace
+
+frmPrint::frmPrint(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmPrint"));
+    setFixedSize(kWidth, kHeight);
+
+    // The page takes the colours of a window's inside (normally white paper
+    // and black text), not the grey of dialogs.
+    const QPalette system = QApplication::palette();
+    QPalette page = palette();
+    page.setColor(QPalette::Window, system.color(QPalette::Base));
+    page.setColor(QPalette::WindowText, system.color(QPalette::Text));
+    setPalette(page);
+    setAutoFillBackground(true);
+
+    createFretboard();
+    createLabels();
+}
+
+void frmPrint::createFretboard() {
+    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
+        auto* picture = new PictureCell(this);
+        picture->setObjectName(QStringLiteral("Image%1").arg(cell));
+        const fretboard::Rect r = fretboard::cellRect(cell);
+        picture->setGeometry(r.left, r.top, r.width, r.height);
+        m_cells[static_cast<std::size_t>(cell - 1)] = picture;
+    }
+}
+
+void frmPrint::createLabels() {
+    const QFont caption = boldFont(12);
+    m_Label1 = makeLabel(this, "Label1", caption, QPoint(24, 136));
+    m_Label2 = makeLabel(this, "Label2", caption, QPoint(88, 136));
+    m_Label3 = makeLabel(this, "Label3", caption, QPoint(328, 136));
+    m_Label3->setText(QStringLiteral("Formula:"));
+    m_Label3->resize(79, 15);
+    m_lblFormula = makeLabel(this, "lblFormula", caption, QPoint(416, 136));
+
+    m_Label4 = makeLabel(this, "Label4", taglineFont(), QPoint(504, 160));
+    m_Label4->setText(QStringLiteral("Fretloom"));
+    const QFontMetrics tagline(m_Label4->font());
+    m_Label4->resize(tagline.horizontalAdvance(m_Label4->text()), tagline.height());
+
+    for (QLabel* label : {m_Label1, m_Label2, m_lblFormula})
+        setGrowingLabelText(label, QString());
+}
+
+// Keeps the label's left edge and widens it to the right with its text; what
+// reaches past the page's right edge is cut off there.
+void frmPrint::setGrowingLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    const QFontMetrics metrics(label->font());
+    const int width = std::min(metrics.horizontalAdvance(text), kWidth - label->x());
+    label->resize(width, std::max(kLineHeight, metrics.height()));
+}
+
+PictureCell* frmPrint::fretboardCell(int cell) const {
+    Q_ASSERT(cell >= 1 && cell <= fretboard::kCells);
+    return m_cells[static_cast<std::size_t>(cell - 1)];
+}
+
+void frmPrint::Form_Load(const Form1& mainWindow) {
+    setGrowingLabelText(m_Label1, mainWindow.cboKey()->currentText());
+    setGrowingLabelText(m_Label2, mainWindow.lblPatName()->text());
+    setGrowingLabelText(m_lblFormula, mainWindow.txtFormula()->text());
+    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
+        const PictureCell* source = mainWindow.fretboardCell(cell);
+        fretboardCell(cell)->showPicture(source->pictureName(), source->pixmap());
+    }
+}
+
+} // namespace fretloom

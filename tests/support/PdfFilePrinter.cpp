@@ -1,0 +1,28 @@
+#include "PdfFilePrinter.h"
+
+#include "print/PagePainting.h"
+
+#include <QPageSize>
+#include <QPrinter>
+
+namespace fretloom::test {
+
+PdfFilePrinter::PdfFilePrinter(QString fileName) : m_fileName(std::move(fileName)) {}
+
+QPageLayout PdfFilePrinter::sheetLayout() {
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
+                       QPageLayout::Point);
+}
+
+PrintResult PdfFilePrinter::print(QWidget& page) {
+    ++m_printCount;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_fileName);
+    printer.setPageLayout(sheetLayout());
+    if (!paintPageOnPrinter(page, printer))
+        return {PrintResult::Status::NotPrinted, m_fileName, {}};
+    return {PrintResult::Status::Printed, m_fileName, {}};
+}
+
+} // namespace fretloom::test

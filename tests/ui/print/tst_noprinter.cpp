@@ -1,0 +1,62 @@
+// Run with CUPS_SERVER pointing at a socket no print server listens on.
+
+#include "FakeDialogs.h"
+#include "Fretboard.h"
+#include "PictureCell.h"
+#include "PictureFolder.h"
+#include "PictureLoader.h"
+#include "main/Form1.h"
+#include "print/SystemPrinter.h"
+#include "print/frmPrint.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace fretloom;
+
+class TestNoPrinter : public QObject {
+    Q_OBJECT
+  private slots:
+    void printWithoutPrintServerSaysSoAndGoesOn();
+};
+
+void TestNoPrinter::printWithoutPrintServerSaysSoAndGoesOn() {
+    QVERIFY2(!qEnvironmentVariable("CUPS_SERVER").isEmpty(), "CUPS_SERVER must name a dead socket");
+    test::PictureFolder folder;
+    const QString previousDir = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    test::FakeDialogs dialogs;
+    PictureLoader pictures(QStringList{});
+    SystemPrinter printer;
+    Form1 window({&dialogs, &pictures, &printer});
+    QVERIFY(window.Form_Load());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.Text1()->setText("101011010101");
+    window.cboKey()->setEditText("G");
+    window.cmdView_Click();
+
+    QTest::mouseClick(window.cmdPrint(), Qt::LeftButton);
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY2(dialogs.messages.first().text.startsWith("No printer is available"),
+             qPrintable(dialogs.messages.first().text));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<frmPrint*>(widget));
+
+    // Nothing else changed, and the window goes on working.
+    QCOMPARE(window.txtFormula()->text(), "1234567");
+    window.cboKey()->setEditText("A");
+    window.cmdView_Click();
+    QCOMPARE(window.fretboardCell(fretboard::noteCell(5, 0))->pictureName(), "o.bmp");
+    QTest::mouseClick(window.cmdPrint(), Qt::LeftButton);
+    QCOMPARE(dialogs.messages.size(), 2);
+    QVERIFY(window.isVisible());
+    QDir::setCurrent(previousDir);
+}
+
+QTEST_MAIN(TestNoPrinter)
+#include "tst_noprinter.moc"
