@@ -8,7 +8,9 @@ namespace {
 
 QFont sansSerif(double pointSize) {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+    // Liberation Sans comes with the program's dependencies; asking for it
+    // first spares the font matcher a search for a face that is not there.
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"),
                       QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);

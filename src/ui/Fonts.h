@@ -5,7 +5,7 @@
 namespace fretloom {
 
 // The windows' small sans-serif dialog font. The layout is measured for an
-// 8-point face; Liberation Sans stands in where MS Sans Serif is not installed.
+// 8-point face of MS Sans Serif's size; Liberation Sans stands in for it.
 QFont dialogFont();
 
 // The bold caption font in a given point size.

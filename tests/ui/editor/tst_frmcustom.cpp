@@ -4,6 +4,7 @@
 #include "PictureFolder.h"
 #include "PictureLoader.h"
 #include "editor/frmCustom.h"
+#include "help/frmHelp.h"
 #include "main/Form1.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -669,6 +671,15 @@ void TestFrmCustom::helpAsksMainWindow() {
     QCOMPARE(help.count(), 1);
     QVERIFY(editor->isVisible());
     QCOMPARE(QString::fromStdString(editor->pattern().mask()), "000000010000");
+
+    // The editor's Help and the main window's show the one help window.
+    click(control(*editor, "cmdHelp"));
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdHelp"), Qt::LeftButton);
+    int helpWindows = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        helpWindows += qobject_cast<frmHelp*>(top) && top->isVisible() ? 1 : 0;
+    QCOMPARE(helpWindows, 1);
+    QVERIFY(editor->isVisible());
 }
 
 void TestFrmCustom::nameHoldsAtMost24Characters() {
@@ -786,6 +797,15 @@ void TestFrmCustom::editedPatternIsViewed() {
     QCOMPARE(window->fretboardCell(2)->pictureName(), "space.bmp");
     QCOMPARE(window->fretboardCell(4)->pictureName(), noteG);
     QVERIFY(!window->fretboardCell(4)->pixmap().isNull());
+
+    // Saved, the edited pattern is the mask, the name and a line end.
+    const QString path = QDir(m_folder->path()).filePath("mine.pat");
+    m_dialogs.saveAnswers << path;
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    QVERIFY(m_dialogs.messages.isEmpty());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("101011010101My Major\r\n"));
 }
 
 QTEST_MAIN(TestFrmCustom)

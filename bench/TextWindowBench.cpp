@@ -1,0 +1,19 @@
+// A fairer yardstick for start-up: the empty 626 x 288 window with one line
+// of text, so it pays, as every window that shows text does, for loading the
+// system's font database.
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(626, 288);
+    auto* label = new QLabel(QStringLiteral("Fretloom"), &window);
+    label->move(8, 8);
+    window.show();
+    QTimer::singleShot(0, &app, &QApplication::quit);
+    return QApplication::exec();
+}
