@@ -35,3 +35,17 @@ pixel_at() {
     convert "$shot" -crop "1x1+$x+$y" -depth 8 \
         -format '%[fx:round(255*r)],%[fx:round(255*g)],%[fx:round(255*b)]' info:
 }
+
+# Starts the built program in a fresh working folder and waits for its main
+# window. Sets work (the folder, removed at exit), APP_PID, main (the window
+# id) and MX, MY (the top-left corner of its client area on the screen).
+start_fretloom() {
+    work=$(mktemp -d)
+    trap 'kill $XVFB_PID 2>/dev/null || true; kill $APP_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+    cd "$work"
+    "$1/fretloom" &
+    APP_PID=$!
+    main=$(wait_for_window "Fretloom 4.0")
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    MX=$X MY=$Y
+}

@@ -5,6 +5,7 @@
 #include "PictureCell.h"
 #include "WindowIcon.h"
 #include "WindowPlacement.h"
+#include "WindowStyle.h"
 #include "main/Form1.h"
 
 #include <QLabel>
@@ -18,7 +19,6 @@ namespace fretloom {
 
 namespace {
 
-const QColor kWindowGrey(224, 224, 224);
 constexpr int kCellTop = 88;
 constexpr int kAddTop = 80;
 constexpr int kRemoveTop = 104;
@@ -65,10 +65,7 @@ frmCustom::frmCustom(Form1& main)
     // Closing unloads the editor: the next Custom starts a new pattern.
     setAttribute(Qt::WA_DeleteOnClose);
 
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, kWindowGrey);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    useGreyBackground(this);
 
     createControls();
     createCells();

@@ -8,6 +8,7 @@
 #include "PictureLoader.h"
 #include "WindowIcon.h"
 #include "WindowPlacement.h"
+#include "WindowStyle.h"
 #include "editor/frmCustom.h"
 #include "help/frmHelp.h"
 #include "print/PrintCommand.h"
@@ -23,7 +24,6 @@ namespace fretloom {
 
 namespace {
 
-const QColor kWindowGrey(224, 224, 224);
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
     auto* label = new QLabel(text, parent);
@@ -73,10 +73,7 @@ Form1::Form1(const AppServices& services, QWidget* parent)
     setFont(dialogFont());
     resize(626, 288);
 
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, kWindowGrey);
-    setPalette(grey);
-    setAutoFillBackground(true);
+    useGreyBackground(this);
 
     createFretboard();
     createControls();

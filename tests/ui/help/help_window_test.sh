@@ -7,14 +7,7 @@ build=$1
 source "$(dirname "$0")/../../support/xvfb.sh"
 start_xvfb
 
-work=$(mktemp -d)
-trap 'kill $XVFB_PID 2>/dev/null || true; kill $APP_PID 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-"$build/fretloom" &
-APP_PID=$!
-main=$(wait_for_window "Fretloom 4.0")
-eval "$(xdotool getwindowgeometry --shell "$main")"
-MX=$X MY=$Y
+start_fretloom "$build"
 
 press() { # x y in the main window
     xdotool mousemove $((MX + $1)) $((MY + $2)) click 1

@@ -6,22 +6,16 @@ build=$1
 source "$(dirname "$0")/../../support/xvfb.sh"
 start_xvfb
 
-work=$(mktemp -d)
-trap 'kill $XVFB_PID 2>/dev/null || true; kill $APP_PID 2>/dev/null || true; rm -rf "$work"' EXIT
-cd "$work"
-"$build/fretloom" &
-APP_PID=$!
-wid=$(wait_for_window "Fretloom 4.0")
-eval "$(xdotool getwindowgeometry --shell "$wid")"   # X, Y of the client area
+start_fretloom "$build"
 
 # The window centres itself on the 1280 x 1024 screen.
-[ "$X" -eq $(( (1280 - 626) / 2 )) ] && [ "$Y" -eq $(( (1024 - 288) / 2 )) ] ||
-    { echo "window not centred: $X,$Y"; exit 1; }
+[ "$MX" -eq $(( (1280 - 626) / 2 )) ] && [ "$MY" -eq $(( (1024 - 288) / 2 )) ] ||
+    { echo "window not centred: $MX,$MY"; exit 1; }
 
-xdotool windowfocus --sync "$wid"
-xdotool mousemove $((X + 90)) $((Y + 186)) click 1        # the key box's text
+xdotool windowfocus --sync "$main"
+xdotool mousemove $((MX + 90)) $((MY + 186)) click 1        # the key box's text
 xdotool type --delay 20 "C"
-xdotool mousemove $((X + 136)) $((Y + 264)) click 1       # View
+xdotool mousemove $((MX + 136)) $((MY + 264)) click 1       # View
 sleep 0.5
 import -window root "$work/shot.png"
 [ -n "${FRETLOOM_SHOT:-}" ] && cp "$work/shot.png" "$FRETLOOM_SHOT"
@@ -29,7 +23,7 @@ import -window root "$work/shot.png"
 fail=0
 check() { # name x y expected
     local got
-    got=$(pixel_at "$work/shot.png" $((X + $2)) $((Y + $3)))
+    got=$(pixel_at "$work/shot.png" $((MX + $2)) $((MY + $3)))
     if [ "$got" != "$4" ]; then echo "$1: expected $4, got $got"; fail=1; fi
 }
 # Image9 (string 1, fret 8) is a C: a ring whose inside is white, the string cut.
