@@ -29,8 +29,10 @@ void paintPage(const QWidget& page, QPainter& painter) {
             continue;
         painter.save();
         painter.setClipRect(label->geometry() & page.rect());
-        if (!label->pixmap().isNull()) {
-            painter.drawPixmap(label->pos(), label->pixmap());
+        if (const QPixmap pixmap = label->pixmap(); !pixmap.isNull()) {
+            // At its logical size: a double-size picture gives the sheet twice the detail.
+            painter.drawPixmap(QRectF(label->pos(), pixmap.deviceIndependentSize()), pixmap,
+                               QRectF(pixmap.rect()));
         } else {
             painter.setFont(fontAsShown(label->font(), page));
             painter.setPen(label->palette().color(QPalette::WindowText));
