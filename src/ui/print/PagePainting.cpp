@@ -64,6 +64,8 @@ bool paintPageOnPrinter(QWidget& page, QPrinter& printer) {
     // Cell pictures are a few pixels of hard-edged line art: enlarging them
     // smoothly would blur the strings and rings.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Nor may they be stored lossy: JPEG would smear grey around every line.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.translate(target.topLeft());
     painter.scale(target.width() / page.width(), target.height() / page.height());
     paintPage(page, painter);
