@@ -10,7 +10,9 @@ namespace fretloom::accessible {
 
 namespace {
 
-std::string interval(int slot) { return "Interval " + std::string(slotLabel(slot)); }
+std::string interval(int slot) {
+    return "Interval " + std::string(slotLabel(slot));
+}
 
 } // namespace
 

@@ -45,8 +45,8 @@ std::optional<QPixmap> PictureLoader::read(const QString& path, int scale) {
 
 std::optional<QPixmap> PictureLoader::readDoubleSize(const QString& folder,
                                                      const QString& fileName) {
-    const QString path =
-        QDir(folder).filePath(QString::fromStdString(artwork::doubleSizeFileName(fileName.toStdString())));
+    const QString path = QDir(folder).filePath(
+        QString::fromStdString(artwork::doubleSizeFileName(fileName.toStdString())));
     if (!QFileInfo(path).isFile())
         return std::nullopt;
     return read(path, 2);

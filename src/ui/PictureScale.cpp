@@ -4,10 +4,10 @@
 
 namespace fretloom {
 
-int pictureScaleFor(qreal devicePixelRatio) { return devicePixelRatio > 1.0 ? 2 : 1; }
-
 int screenPictureScale() {
-    return pictureScaleFor(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+    // Any ratio above 1 takes the double-size pictures; Qt fits them to the screen.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return ratio > 1.0 ? 2 : 1;
 }
 
 } // namespace fretloom

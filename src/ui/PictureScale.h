@@ -7,8 +7,6 @@
 
 namespace fretloom {
 
-int pictureScaleFor(qreal devicePixelRatio);
-
 // The scale for the screens the program shows on; the sharpest screen decides.
 int screenPictureScale();
 

@@ -12,13 +12,15 @@ namespace {
 
 const char* const kMajor = "101011010101";
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 } // namespace
 
 class TestAccessibleText : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void stringNames_data();
     void stringNames();
     void noteCellsAfterView_data();
@@ -64,7 +66,8 @@ void TestAccessibleText::noteCellsAfterView_data() {
     QTest::newRow("C major: Image3 is F# outside the pattern")
         << kMajor << "C" << false << 3 << "String 1 (high E), fret 2: F#(Gb), not in the pattern";
     QTest::newRow("C major: Image4 is G, interval 5")
-        << kMajor << "C" << false << 4 << "String 1 (high E), fret 3: G, in the pattern, interval 5";
+        << kMajor << "C" << false << 4
+        << "String 1 (high E), fret 3: G, in the pattern, interval 5";
     QTest::newRow("C major: Image27 on the B string")
         << kMajor << "C" << false << 27 << "String 2 (B), fret 1: C, root";
     QTest::newRow("C major: Image134 on the low E string")
@@ -74,24 +77,28 @@ void TestAccessibleText::noteCellsAfterView_data() {
     QTest::newRow("E major: Image126 is the root")
         << kMajor << "E" << false << 126 << "String 6 (low E), open: E, root";
     QTest::newRow("A minor: Image108 is the fifth")
-        << "101101011010" << "A" << false << 108
-        << "String 5 (A), fret 7: E, in the pattern, interval 5";
+        << "101101011010"
+        << "A" << false << 108 << "String 5 (A), fret 7: E, in the pattern, interval 5";
     QTest::newRow("A minor: Image104 is the minor third")
-        << "101101011010" << "A" << true << 104 << "String 5 (A), fret 3: C, in the pattern, interval b3";
+        << "101101011010"
+        << "A" << true << 104 << "String 5 (A), fret 3: C, in the pattern, interval b3";
     QTest::newRow("Bb: flat key spelling")
-        << "110000000000" << "A#(Bb)" << false << 77
-        << "String 4 (D), fret 1: D#(Eb), not in the pattern";
+        << "110000000000"
+        << "A#(Bb)" << false << 77 << "String 4 (D), fret 1: D#(Eb), not in the pattern";
     QTest::newRow("Bb: flat second on the G string")
-        << "110000000000" << "A#(Bb)" << false << 55
-        << "String 3 (G), fret 4: B, in the pattern, interval b2";
+        << "110000000000"
+        << "A#(Bb)" << false << 55 << "String 3 (G), fret 4: B, in the pattern, interval b2";
     QTest::newRow("root whatever character one")
-        << "000000000000" << "G" << false << 51 << "String 3 (G), open: G, root";
+        << "000000000000"
+        << "G" << false << 51 << "String 3 (G), open: G, root";
     QTest::newRow("stray mask characters count as not chosen")
-        << "1x1" << "D" << false << 76 << "String 4 (D), open: D, root";
-    QTest::newRow("short mask")
-        << "1" << "D" << false << 80 << "String 4 (D), fret 4: F#(Gb), not in the pattern";
-    QTest::newRow("fret 24")
-        << kMajor << "C" << false << 150 << "String 6 (low E), fret 24: E, in the pattern, interval 3";
+        << "1x1"
+        << "D" << false << 76 << "String 4 (D), open: D, root";
+    QTest::newRow("short mask") << "1"
+                                << "D" << false << 80
+                                << "String 4 (D), fret 4: F#(Gb), not in the pattern";
+    QTest::newRow("fret 24") << kMajor << "C" << false << 150
+                             << "String 6 (low E), fret 24: E, in the pattern, interval 3";
 }
 
 void TestAccessibleText::noteCellsAfterView() {
@@ -111,36 +118,26 @@ void TestAccessibleText::noteCellsAfterView() {
 void TestAccessibleText::formulaRowAfterView_data() {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("major") << kMajor
-                           << QStringList{"Interval 1: in the pattern",
-                                          "Interval b2: not in the pattern",
-                                          "Interval 2: in the pattern",
-                                          "Interval b3: not in the pattern",
-                                          "Interval 3: in the pattern",
-                                          "Interval 4: in the pattern",
-                                          "Interval b5: not in the pattern",
-                                          "Interval 5: in the pattern",
-                                          "Interval b6: not in the pattern",
-                                          "Interval 6: in the pattern",
-                                          "Interval b7: not in the pattern",
-                                          "Interval 7: in the pattern"};
+    QTest::newRow("major")
+        << kMajor
+        << QStringList{"Interval 1: in the pattern",      "Interval b2: not in the pattern",
+                       "Interval 2: in the pattern",      "Interval b3: not in the pattern",
+                       "Interval 3: in the pattern",      "Interval 4: in the pattern",
+                       "Interval b5: not in the pattern", "Interval 5: in the pattern",
+                       "Interval b6: not in the pattern", "Interval 6: in the pattern",
+                       "Interval b7: not in the pattern", "Interval 7: in the pattern"};
     QStringList rootOnly{"Interval 1: in the pattern"};
     for (const char* label : {"b2", "2", "b3", "3", "4", "b5", "5", "b6", "6", "b7", "7"})
         rootOnly << QString("Interval %1: not in the pattern").arg(label);
     QTest::newRow("empty mask keeps the root") << "" << rootOnly;
-    QTest::newRow("character one is not read") << "011111111111"
-                                               << QStringList{"Interval 1: in the pattern",
-                                                              "Interval b2: in the pattern",
-                                                              "Interval 2: in the pattern",
-                                                              "Interval b3: in the pattern",
-                                                              "Interval 3: in the pattern",
-                                                              "Interval 4: in the pattern",
-                                                              "Interval b5: in the pattern",
-                                                              "Interval 5: in the pattern",
-                                                              "Interval b6: in the pattern",
-                                                              "Interval 6: in the pattern",
-                                                              "Interval b7: in the pattern",
-                                                              "Interval 7: in the pattern"};
+    QTest::newRow("character one is not read")
+        << "011111111111"
+        << QStringList{"Interval 1: in the pattern",  "Interval b2: in the pattern",
+                       "Interval 2: in the pattern",  "Interval b3: in the pattern",
+                       "Interval 3: in the pattern",  "Interval 4: in the pattern",
+                       "Interval b5: in the pattern", "Interval 5: in the pattern",
+                       "Interval b6: in the pattern", "Interval 6: in the pattern",
+                       "Interval b7: in the pattern", "Interval 7: in the pattern"};
 }
 
 void TestAccessibleText::formulaRowAfterView() {
@@ -223,7 +220,8 @@ void TestAccessibleText::textAgreesWithPictureInEveryKey() {
                 QVERIFY(text.endsWith(", interval " + QString::fromLatin1(slotLabel(role.slot))));
             // The note named is the one the cell sounds.
             const auto pos = *fretboard::stringFretOf(cell);
-            const auto note = keyNames()[std::size_t(fretboard::pitchClass(pos.stringRow, pos.fret))];
+            const auto note =
+                keyNames()[std::size_t(fretboard::pitchClass(pos.stringRow, pos.fret))];
             QVERIFY(text.contains(": " + QString::fromLatin1(note) + ", "));
         }
     }

@@ -73,8 +73,9 @@ int darkPixels(const QImage& sheet, const QRect& area) {
 QImage renderPdf(const QString& pdf, int dpi, const QRect& area) {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("sheet"));
-    QStringList arguments{QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                          QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-png")};
+    QStringList arguments{QStringLiteral("-r"),          QString::number(dpi),
+                          QStringLiteral("-f"),          QStringLiteral("1"),
+                          QStringLiteral("-singlefile"), QStringLiteral("-png")};
     if (!area.isEmpty())
         arguments << QStringLiteral("-x") << QString::number(area.x()) << QStringLiteral("-y")
                   << QString::number(area.y()) << QStringLiteral("-W")

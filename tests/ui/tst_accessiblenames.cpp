@@ -86,16 +86,26 @@ std::unique_ptr<Form1> TestAccessibleNames::makeWindow() {
 void TestAccessibleNames::fretboardAtStartup_data() {
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Image1") << "Image1" << "String 1 (high E), open: E, not in the pattern";
-    QTest::newRow("Image9") << "Image9" << "String 1 (high E), fret 8: C, not in the pattern";
-    QTest::newRow("Image150") << "Image150" << "String 6 (low E), fret 24: E, not in the pattern";
-    QTest::newRow("nut") << "Image151" << "Nut";
-    QTest::newRow("fret 5") << "Image156" << "Fret 5 position marker";
-    QTest::newRow("fret 12") << "Image163" << "Fret 12 octave marker";
-    QTest::newRow("blank under fret 1") << "Image152" << "";
-    QTest::newRow("blank under the nut") << "Image177" << "";
-    QTest::newRow("formula row before any View") << "Imagep1" << "";
-    QTest::newRow("formula row end before any View") << "Imagep12" << "";
+    QTest::newRow("Image1") << "Image1"
+                            << "String 1 (high E), open: E, not in the pattern";
+    QTest::newRow("Image9") << "Image9"
+                            << "String 1 (high E), fret 8: C, not in the pattern";
+    QTest::newRow("Image150") << "Image150"
+                              << "String 6 (low E), fret 24: E, not in the pattern";
+    QTest::newRow("nut") << "Image151"
+                         << "Nut";
+    QTest::newRow("fret 5") << "Image156"
+                            << "Fret 5 position marker";
+    QTest::newRow("fret 12") << "Image163"
+                             << "Fret 12 octave marker";
+    QTest::newRow("blank under fret 1") << "Image152"
+                                        << "";
+    QTest::newRow("blank under the nut") << "Image177"
+                                         << "";
+    QTest::newRow("formula row before any View") << "Imagep1"
+                                                 << "";
+    QTest::newRow("formula row end before any View") << "Imagep12"
+                                                     << "";
 }
 
 void TestAccessibleNames::fretboardAtStartup() {
@@ -121,25 +131,29 @@ void TestAccessibleNames::afterView_data() {
     QTest::addColumn<bool>("numbers");
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("name");
-    QTest::newRow("C major: Image9 the root C")
-        << kMajor << "C" << false << "Image9" << "String 1 (high E), fret 8: C, root";
+    QTest::newRow("C major: Image9 the root C") << kMajor << "C" << false << "Image9"
+                                                << "String 1 (high E), fret 8: C, root";
     QTest::newRow("C major: Image1 E, interval 3")
-        << kMajor << "C" << false << "Image1" << "String 1 (high E), open: E, in the pattern, interval 3";
+        << kMajor << "C" << false << "Image1"
+        << "String 1 (high E), open: E, in the pattern, interval 3";
     QTest::newRow("C major: Image3 F# outside the pattern")
-        << kMajor << "C" << false << "Image3" << "String 1 (high E), fret 2: F#(Gb), not in the pattern";
+        << kMajor << "C" << false << "Image3"
+        << "String 1 (high E), fret 2: F#(Gb), not in the pattern";
     QTest::newRow("C major in numbers: Image4 G, interval 5")
-        << kMajor << "C" << true << "Image4" << "String 1 (high E), fret 3: G, in the pattern, interval 5";
-    QTest::newRow("E major: Image126 the low E root")
-        << kMajor << "E" << false << "Image126" << "String 6 (low E), open: E, root";
-    QTest::newRow("formula row: b3 left out")
-        << kMajor << "C" << false << "Imagep4" << "Interval b3: not in the pattern";
-    QTest::newRow("formula row: 3 taken")
-        << kMajor << "C" << false << "Imagep5" << "Interval 3: in the pattern";
-    QTest::newRow("formula row: root")
-        << kMajor << "G" << true << "Imagep1" << "Interval 1: in the pattern";
-    QTest::newRow("View leaves the nut") << kMajor << "C" << false << "Image151" << "Nut";
-    QTest::newRow("View leaves the markers")
-        << kMajor << "C" << false << "Image175" << "Fret 24 octave marker";
+        << kMajor << "C" << true << "Image4"
+        << "String 1 (high E), fret 3: G, in the pattern, interval 5";
+    QTest::newRow("E major: Image126 the low E root") << kMajor << "E" << false << "Image126"
+                                                      << "String 6 (low E), open: E, root";
+    QTest::newRow("formula row: b3 left out") << kMajor << "C" << false << "Imagep4"
+                                              << "Interval b3: not in the pattern";
+    QTest::newRow("formula row: 3 taken") << kMajor << "C" << false << "Imagep5"
+                                          << "Interval 3: in the pattern";
+    QTest::newRow("formula row: root") << kMajor << "G" << true << "Imagep1"
+                                       << "Interval 1: in the pattern";
+    QTest::newRow("View leaves the nut") << kMajor << "C" << false << "Image151"
+                                         << "Nut";
+    QTest::newRow("View leaves the markers") << kMajor << "C" << false << "Image175"
+                                             << "Fret 24 octave marker";
 }
 
 void TestAccessibleNames::afterView() {

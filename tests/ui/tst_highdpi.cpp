@@ -152,8 +152,8 @@ void TestHighDpi::windowDrawsTheDoubleSizePixels() {
     viewMajorInC(*window);
     const QImage shown = rgb(window->grab().toImage());
     QCOMPARE(shown.size(), QSize(626 * 2, 288 * 2));
-    for (int cell : {1, 3, 9, 126, fretboard::kNutCell, fretboard::markerCell(5),
-                     fretboard::markerCell(12)}) {
+    for (int cell :
+         {1, 3, 9, 126, fretboard::kNutCell, fretboard::markerCell(5), fretboard::markerCell(12)}) {
         const PictureCell* picture = window->fretboardCell(cell);
         QImage expected = doubleSizeArtwork(picture->pictureName());
         // The marker row lies over the nut's last row.

@@ -27,7 +27,7 @@ void writeSolid(const QString& path, QSize size, const QColor& colour) {
 
 class TestPictureLoader : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -39,7 +39,7 @@ private slots:
     void eachDistinctPictureReadOnceAtEitherScale();
     void scaleFollowsTheScreen();
 
-private:
+  private:
     QString working(const QString& name) const { return QDir(m_working->path()).filePath(name); }
     QString program(const QString& name) const { return QDir(m_program->path()).filePath(name); }
 
