@@ -21,22 +21,37 @@ std::string stringName(int stringRow) {
     constexpr std::array<std::string_view, fretboard::kStrings> kNotes{"high E", "B", "G",
                                                                        "D",      "A", "low E"};
     assert(stringRow >= 1 && stringRow <= fretboard::kStrings);
-    return "String " + std::to_string(stringRow) + " (" +
-           std::string(kNotes[static_cast<std::size_t>(stringRow - 1)]) + ")";
+    std::string name = "String ";
+    name += static_cast<char>('0' + stringRow);
+    name += " (";
+    name += kNotes[static_cast<std::size_t>(stringRow - 1)];
+    name += ')';
+    return name;
 }
 
+// Built in one buffer: View names all 150 note cells each time.
 std::string noteCellText(int cell, std::optional<NoteRole> role) {
     const std::optional<fretboard::StringFret> pos = fretboard::stringFretOf(cell);
     assert(pos);
     std::string text = stringName(pos->stringRow);
-    text += pos->fret == 0 ? std::string(", open") : ", fret " + std::to_string(pos->fret);
-    text += ": ";
+    text.reserve(64);
+    if (pos->fret == 0) {
+        text += ", open: ";
+    } else {
+        text += ", fret ";
+        text += std::to_string(pos->fret);
+        text += ": ";
+    }
     text += keyNames()[static_cast<std::size_t>(fretboard::pitchClass(pos->stringRow, pos->fret))];
-    if (role && role->slot == 1)
-        return text + ", root";
-    if (role && role->member)
-        return text + ", in the pattern, interval " + std::string(slotLabel(role->slot));
-    return text + ", not in the pattern";
+    if (role && role->slot == 1) {
+        text += ", root";
+    } else if (role && role->member) {
+        text += ", in the pattern, interval ";
+        text += slotLabel(role->slot);
+    } else {
+        text += ", not in the pattern";
+    }
+    return text;
 }
 
 std::string formulaCellText(int slot, bool member) {
