@@ -1,4 +1,5 @@
-// Writes every cell picture into a folder: the program's picture files are
+// Writes every cell picture into a folder, each also at double size for
+// high-density screens and for printing: the program's picture files are
 // drawn by code, so their artwork can be read and changed like any source.
 
 #include "Artwork.h"
@@ -9,6 +10,20 @@
 #include <iostream>
 #include <string>
 
+namespace {
+
+bool writePicture(const std::filesystem::path& path, const fretloom::Bitmap& picture) {
+    const auto bytes = fretloom::encodeBmp(picture);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        std::cerr << "cannot write " << path << '\n';
+    return static_cast<bool>(out);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     if (argc != 2) {
         std::cerr << "usage: " << argv[0] << " OUTPUT-FOLDER\n";
@@ -17,14 +32,10 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     for (std::string_view name : fretloom::artwork::pictureFileNames()) {
-        const auto bytes = fretloom::encodeBmp(fretloom::artwork::drawPicture(name));
-        std::ofstream out(folder / std::string(name), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::cerr << "cannot write " << (folder / std::string(name)) << '\n';
+        const std::string doubled = fretloom::artwork::doubleSizeFileName(name);
+        if (!writePicture(folder / std::string(name), fretloom::artwork::drawPicture(name, 1)) ||
+            !writePicture(folder / doubled, fretloom::artwork::drawPicture(name, 2)))
             return 1;
-        }
     }
     return 0;
 }

@@ -160,6 +160,13 @@ Bitmap drawNut(int scale) {
 
 const std::array<std::string_view, 20>& pictureFileNames() { return kFileNames; }
 
+std::string doubleSizeFileName(std::string_view fileName) {
+    const std::size_t dot = fileName.rfind('.');
+    if (dot == std::string_view::npos)
+        return std::string(fileName) + "@2x";
+    return std::string(fileName.substr(0, dot)) + "@2x" + std::string(fileName.substr(dot));
+}
+
 Size pictureSize(std::string_view fileName) {
     if (fileName == "nut.bmp")
         return {9, 97};

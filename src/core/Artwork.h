@@ -8,6 +8,7 @@
 #include "Bitmap.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace fretloom::artwork {
@@ -18,6 +19,10 @@ const std::array<std::string_view, 20>& pictureFileNames();
 // Draws a named picture at an integer scale (2 gives the double-size variant).
 // The name must be one of pictureFileNames().
 Bitmap drawPicture(std::string_view fileName, int scale = 1);
+
+// The file of a picture's double-size variant, for screens and printers with
+// more than one pixel per logical pixel: "dot.bmp" gives "dot@2x.bmp".
+std::string doubleSizeFileName(std::string_view fileName);
 
 // Logical size of a picture at scale 1.
 struct Size {

@@ -9,15 +9,22 @@ std::optional<PatternView> viewPattern(std::string_view mask, std::string_view k
         return std::nullopt;
 
     PatternView view;
-    for (int slot = 1; slot <= kSlotCount; ++slot)
-        view.formulaRow[static_cast<std::size_t>(slot - 1)] =
-            slotPicture(slot, mode, isMember(mask, slot));
+    std::array<bool, kSlotCount> members{};
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const auto i = static_cast<std::size_t>(slot - 1);
+        members[i] = isMember(mask, slot);
+        view.formulaRow[i] = slotPicture(slot, mode, members[i]);
+        view.formulaRowTexts[i] = accessible::formulaCellText(slot, members[i]);
+    }
 
     for (int cell = 1; cell <= fretboard::kNoteCells; ++cell) {
+        const auto i = static_cast<std::size_t>(cell - 1);
         const auto pos = *fretboard::stringFretOf(cell);
         const int slot = slotOfPitchClass(fretboard::pitchClass(pos.stringRow, pos.fret), *offset);
-        view.noteCells[static_cast<std::size_t>(cell - 1)] =
-            view.formulaRow[static_cast<std::size_t>(slot - 1)];
+        const accessible::NoteRole role{slot, members[static_cast<std::size_t>(slot - 1)]};
+        view.noteCells[i] = slotPicture(role.slot, mode, role.member);
+        view.noteRoles[i] = role;
+        view.noteCellTexts[i] = accessible::noteCellText(cell, role);
     }
     view.formulaText = formulaText(mask);
     return view;

@@ -2,6 +2,7 @@
 
 // View: a pattern in a key, mapped onto the formula row and the fretboard.
 
+#include "AccessibleText.h"
 #include "Fretboard.h"
 #include "Intervals.h"
 
@@ -12,11 +13,16 @@
 
 namespace fretloom {
 
+// Every cell's picture comes with the words a screen reader says for it; both
+// follow from the same slot and membership.
 struct PatternView {
     // Picture of formula row cell k (Imagep1..Imagep12).
     std::array<std::string_view, kSlotCount> formulaRow;
+    std::array<std::string, kSlotCount> formulaRowTexts;
     // Picture of note cell n (Image1..Image150), index n - 1.
     std::array<std::string_view, fretboard::kNoteCells> noteCells;
+    std::array<accessible::NoteRole, fretboard::kNoteCells> noteRoles;
+    std::array<std::string, fretboard::kNoteCells> noteCellTexts;
     std::string formulaText;
 };
 

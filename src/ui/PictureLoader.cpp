@@ -1,5 +1,8 @@
 #include "PictureLoader.h"
 
+#include "Artwork.h"
+#include "PictureScale.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,19 +23,51 @@ QStringList PictureLoader::searchedFolders() const {
     return QStringList{QDir::currentPath()} + m_fallbackFolders;
 }
 
-std::optional<QPixmap> PictureLoader::load(const QString& fileName) {
-    for (const QString& folder : searchedFolders()) {
-        const QString path = QDir(folder).filePath(fileName);
-        if (!QFileInfo(path).isFile())
-            continue;
-        ++m_readCount;
-        QImageReader reader(path);
-        const QImage image = reader.read();
-        if (image.isNull())
-            return std::nullopt;
-        return QPixmap::fromImage(image);
-    }
+int PictureLoader::scale() const { return m_scale.value_or(screenPictureScale()); }
+
+std::optional<QString> PictureLoader::folderHolding(const QString& fileName) const {
+    for (const QString& folder : searchedFolders())
+        if (QFileInfo(QDir(folder).filePath(fileName)).isFile())
+            return folder;
     return std::nullopt;
+}
+
+std::optional<QPixmap> PictureLoader::read(const QString& path, int scale) {
+    ++m_readCount;
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
+}
+
+std::optional<QPixmap> PictureLoader::readDoubleSize(const QString& folder,
+                                                     const QString& fileName) {
+    const QString path = QDir(folder).filePath(
+        QString::fromStdString(artwork::doubleSizeFileName(fileName.toStdString())));
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    return read(path, 2);
+}
+
+std::optional<QPixmap> PictureLoader::load(const QString& fileName) {
+    const std::optional<QString> folder = folderHolding(fileName);
+    if (!folder)
+        return std::nullopt;
+    // A broken @2x file still leaves the picture itself to show.
+    if (scale() > 1)
+        if (std::optional<QPixmap> sharp = readDoubleSize(*folder, fileName))
+            return sharp;
+    return read(QDir(*folder).filePath(fileName), 1);
+}
+
+std::optional<QPixmap> PictureLoader::loadDoubleSize(const QString& fileName) {
+    const std::optional<QString> folder = folderHolding(fileName);
+    if (!folder)
+        return std::nullopt;
+    return readDoubleSize(*folder, fileName);
 }
 
 PictureLoader::Batch PictureLoader::loadAll(const QStringList& fileNames) {

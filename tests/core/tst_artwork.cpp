@@ -30,6 +30,8 @@ private slots:
     void dotAndRing();
     void numbersAreDistinctAndShaded();
     void doubleSize();
+    void doubleSizeFileNames_data();
+    void doubleSizeFileNames();
     void bmpDecodes();
 };
 
@@ -103,6 +105,22 @@ void TestArtwork::doubleSize() {
         QCOMPARE(two.width(), one.width() * 2);
         QCOMPARE(two.height(), one.height() * 2);
     }
+}
+
+void TestArtwork::doubleSizeFileNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("doubled");
+    QTest::newRow("dot") << "dot.bmp" << "dot@2x.bmp";
+    QTest::newRow("flat") << "b7.bmp" << "b7@2x.bmp";
+    QTest::newRow("blank1") << "blank1.bmp" << "blank1@2x.bmp";
+    QTest::newRow("two dots") << "my.dot.bmp" << "my.dot@2x.bmp";
+    QTest::newRow("no extension") << "dot" << "dot@2x";
+}
+
+void TestArtwork::doubleSizeFileNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, doubled);
+    QCOMPARE(QString::fromStdString(artwork::doubleSizeFileName(name.toStdString())), doubled);
 }
 
 void TestArtwork::bmpDecodes() {

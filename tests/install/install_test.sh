@@ -27,10 +27,25 @@ same_files() { # folder-a folder-b pattern: the same names and the same bytes
     for name in $(cd "$a" && ls $pattern); do cmp -s "$a/$name" "$b/$name" || return 1; done
 }
 
+picture_size() { identify -format '%w %h' "$1"; }
+# Beside every picture its @2x variant, twice as wide and twice as high.
+double_sized() { # folder
+    local folder=$1 name w h w2 h2
+    for name in $(cd "$folder" && ls | grep -v '@2x\.bmp$'); do
+        read -r w h <<<"$(picture_size "$folder/$name")"
+        read -r w2 h2 <<<"$(picture_size "$folder/${name%.bmp}@2x.bmp")" || return 1
+        [ "$w2" = $((2 * w)) ] && [ "$h2" = $((2 * h)) ] || { echo "$name: ${w}x$h, @2x ${w2}x$h2"; return 1; }
+    done
+}
+
 # The files.
+pictures=$share/fretloom/pictures
 check "program installed" test -x "$root/usr/bin/fretloom"
-check "20 pictures" test "$(ls "$share/fretloom/pictures" | wc -l)" -eq 20
-check "pictures as built" same_files "$build/pictures" "$share/fretloom/pictures" '*.bmp'
+check "20 pictures" test "$(ls "$pictures" | grep -vc '@2x\.bmp$')" -eq 20
+check "20 double-size pictures" test "$(ls "$pictures" | grep -c '@2x\.bmp$')" -eq 20
+check "each picture with its double-size variant" double_sized "$pictures"
+check "a 24 x 16 picture doubles to 48 x 32" test "$(picture_size "$pictures/dot@2x.bmp")" = "48 32"
+check "pictures as built" same_files "$build/pictures" "$pictures" '*.bmp'
 check "every preset" same_files "$build/patterns" "$share/fretloom/patterns" '*.pat'
 for size in 16 32 48 64 128; do
     icon=$share/icons/hicolor/${size}x${size}/apps/$app_id.png

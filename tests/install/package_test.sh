@@ -32,7 +32,12 @@ done
 
 has() { grep -qx "$1" "$work/contents"; }
 check "program" has /usr/bin/fretloom
-check "20 pictures" test "$(grep -c '^/usr/share/fretloom/pictures/.*\.bmp$' "$work/contents")" -eq 20
+for picture in "$build"/pictures/*.bmp; do
+    check "picture $(basename "$picture")" has "/usr/share/fretloom/pictures/$(basename "$picture")"
+done
+check "20 pictures" test "$(grep -c '^/usr/share/fretloom/pictures/[^@]*\.bmp$' "$work/contents")" -eq 20
+check "20 double-size pictures" \
+    test "$(grep -c '^/usr/share/fretloom/pictures/.*@2x\.bmp$' "$work/contents")" -eq 20
 for preset in "$build"/patterns/*.pat; do
     check "preset $(basename "$preset")" has "/usr/share/fretloom/patterns/$(basename "$preset")"
 done

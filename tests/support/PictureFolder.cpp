@@ -7,16 +7,32 @@
 
 namespace fretloom::test {
 
-PictureFolder::PictureFolder() { writePictures(m_dir.path()); }
+namespace {
 
-void writePictures(const QString& folder) {
+void writePicture(const QString& path, const Bitmap& picture) {
+    const auto bytes = encodeBmp(picture);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write test picture %s", qPrintable(path));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+}
+
+} // namespace
+
+PictureFolder::PictureFolder(Sizes sizes) { writePictures(m_dir.path(), sizes); }
+
+void writePictures(const QString& folder, PictureFolder::Sizes sizes) {
+    const QDir dir(folder);
     for (std::string_view name : artwork::pictureFileNames()) {
-        const auto bytes = encodeBmp(artwork::drawPicture(name));
-        QFile file(QDir(folder).filePath(QString::fromLatin1(name.data(), qsizetype(name.size()))));
-        if (!file.open(QIODevice::WriteOnly))
-            qFatal("cannot write test picture %s", qPrintable(file.fileName()));
-        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+        const QString fileName = QString::fromLatin1(name.data(), qsizetype(name.size()));
+        writePicture(dir.filePath(fileName), artwork::drawPicture(name, 1));
+        if (sizes == PictureFolder::Sizes::WithDoubleSize)
+            writePicture(dir.filePath(doubleSizeName(fileName)), artwork::drawPicture(name, 2));
     }
+}
+
+QString doubleSizeName(const QString& fileName) {
+    return QString::fromStdString(artwork::doubleSizeFileName(fileName.toStdString()));
 }
 
 } // namespace fretloom::test

@@ -1,7 +1,7 @@
 #pragma once
 
 // A temporary folder holding the program's cell pictures, drawn by the same
-// artwork code the build uses.
+// artwork code the build uses, optionally with their @2x variants.
 
 #include <QString>
 #include <QTemporaryDir>
@@ -10,7 +10,8 @@ namespace fretloom::test {
 
 class PictureFolder {
 public:
-    PictureFolder();
+    enum class Sizes { Normal, WithDoubleSize };
+    explicit PictureFolder(Sizes sizes = Sizes::Normal);
     QString path() const { return m_dir.path(); }
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
 
@@ -19,6 +20,10 @@ private:
 };
 
 // Writes every picture file into a folder.
-void writePictures(const QString& folder);
+void writePictures(const QString& folder,
+                   PictureFolder::Sizes sizes = PictureFolder::Sizes::Normal);
+
+// The @2x file name of a picture.
+QString doubleSizeName(const QString& fileName);
 
 } // namespace fretloom::test

@@ -70,13 +70,18 @@ int darkPixels(const QImage& sheet, const QRect& area) {
     return dark;
 }
 
-QImage renderPdf(const QString& pdf, int dpi) {
+QImage renderPdf(const QString& pdf, int dpi, const QRect& area) {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("sheet"));
-    if (run(QStringLiteral("pdftoppm"),
-            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QStringLiteral("1"),
-             QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix})
-            .isNull())
+    QStringList arguments{QStringLiteral("-r"),          QString::number(dpi),
+                          QStringLiteral("-f"),          QStringLiteral("1"),
+                          QStringLiteral("-singlefile"), QStringLiteral("-png")};
+    if (!area.isEmpty())
+        arguments << QStringLiteral("-x") << QString::number(area.x()) << QStringLiteral("-y")
+                  << QString::number(area.y()) << QStringLiteral("-W")
+                  << QString::number(area.width()) << QStringLiteral("-H")
+                  << QString::number(area.height());
+    if (run(QStringLiteral("pdftoppm"), arguments << pdf << prefix).isNull())
         return QImage();
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +27,9 @@ int pdfFontCount(const QString& pdf);
 // Number of pixels darker than mid-grey in an area of a sheet.
 int darkPixels(const QImage& sheet, const QRect& area);
 
-// The PDF's first page rendered at `dpi` (pdftoppm), null on failure.
-QImage renderPdf(const QString& pdf, int dpi);
+// The PDF's first page rendered at `dpi` (pdftoppm), null on failure. A
+// non-empty `area` (in pixels at that resolution) renders only that part.
+QImage renderPdf(const QString& pdf, int dpi, const QRect& area = QRect());
 
 // PostScript to PDF (ps2pdf), keeping pictures lossless. False on failure.
 bool postScriptToPdf(const QString& ps, const QString& pdf);

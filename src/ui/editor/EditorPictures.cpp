@@ -20,19 +20,20 @@ QImage toImage(const Bitmap& bitmap) {
     return image;
 }
 
-EditorPicture draw(std::string_view fileName) {
-    return {QString::fromLatin1(fileName.data(), qsizetype(fileName.size())),
-            QPixmap::fromImage(toImage(artwork::drawPicture(fileName)))};
+EditorPicture draw(std::string_view fileName, int scale) {
+    QPixmap pixmap = QPixmap::fromImage(toImage(artwork::drawPicture(fileName, scale)));
+    pixmap.setDevicePixelRatio(scale);
+    return {QString::fromLatin1(fileName.data(), qsizetype(fileName.size())), pixmap};
 }
 
 } // namespace
 
-EditorPictures::EditorPictures()
-    : m_blank(draw(kSpacePicture)), m_dot(draw(memberPicture(2, ViewMode::Dots))),
-      m_ring(draw(memberPicture(1, ViewMode::Dots))) {
+EditorPictures::EditorPictures(int scale)
+    : m_blank(draw(kSpacePicture, scale)), m_dot(draw(memberPicture(2, ViewMode::Dots), scale)),
+      m_ring(draw(memberPicture(1, ViewMode::Dots), scale)) {
     for (int slot = 1; slot <= kSlotCount; ++slot)
         m_numbers[static_cast<std::size_t>(slot - 1)] =
-            draw(memberPicture(slot, ViewMode::Numbers));
+            draw(memberPicture(slot, ViewMode::Numbers), scale);
 }
 
 const EditorPicture& EditorPictures::number(int slot) const {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The editor's built-in cell pictures, drawn in memory by the same artwork
-// as the picture files: the editor reads no file.
+// as the picture files: the editor reads no file. At scale 2 they are drawn
+// at double size for high-density screens and keep their logical size.
 
 #include "Intervals.h"
 
@@ -19,7 +20,7 @@ struct EditorPicture {
 
 class EditorPictures {
   public:
-    EditorPictures();
+    explicit EditorPictures(int scale);
 
     const EditorPicture& blank() const { return m_blank; }
     const EditorPicture& dot() const { return m_dot; }

@@ -1,8 +1,10 @@
 #include "frmCustom.h"
 
+#include "AccessibleText.h"
 #include "Fonts.h"
 #include "PatternNameValidator.h"
 #include "PictureCell.h"
+#include "PictureScale.h"
 #include "WindowIcon.h"
 #include "WindowPlacement.h"
 #include "WindowStyle.h"
@@ -56,7 +58,7 @@ QString toQString(const std::string& s) {
 frmCustom::frmCustom(Form1& main)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_main(main) {
+      m_main(main), m_pictures(screenPictureScale()) {
     setObjectName(QStringLiteral("frmCustom"));
     setWindowTitle(QStringLiteral("Enter a custom pattern"));
     setWindowIcon(programIcon());
@@ -245,8 +247,13 @@ void frmCustom::showColumns() {
         const auto cells =
             slot == 1 ? std::vector{EditorCell::Ring, EditorCell::Number}
                       : std::vector{EditorCell::Blank, EditorCell::Dot, EditorCell::Number};
-        for (EditorCell cell : cells)
-            columnCell(slot, cell)->setVisible(cell == shown);
+        // Each cell names what it stands for, so the one shown says the column's state.
+        for (EditorCell cell : cells) {
+            PictureCell* picture = columnCell(slot, cell);
+            picture->setAccessibleName(QString::fromStdString(
+                accessible::editorCellText(slot, cell != EditorCell::Blank)));
+            picture->setVisible(cell == shown);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "AccessibleText.h"
 #include "Dialogs.h"
 #include "Fonts.h"
 #include "Fretboard.h"
@@ -212,7 +213,9 @@ bool Form1::Form_Load() {
     }
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
         const QString& name = names[cell - 1];
-        fretboardCell(cell)->showPicture(name, batch.pixmaps.value(name));
+        PictureCell* picture = fretboardCell(cell);
+        picture->showPicture(name, batch.pixmaps.value(name));
+        picture->setAccessibleName(QString::fromStdString(accessible::startupCellText(cell)));
     }
     centreOnScreen(this);
     return true;
@@ -245,13 +248,17 @@ void Form1::cmdView_Click() {
     }
 
     for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const auto i = static_cast<std::size_t>(slot - 1);
         const QString& name = names[slot - 1];
-        m_formulaRow[static_cast<std::size_t>(slot - 1)]->showPicture(name,
-                                                                      batch.pixmaps.value(name));
+        m_formulaRow[i]->showPicture(name, batch.pixmaps.value(name));
+        m_formulaRow[i]->setAccessibleName(QString::fromStdString(view->formulaRowTexts[i]));
     }
     for (int cell = 1; cell <= fretboard::kNoteCells; ++cell) {
-        const QString name = toQString(view->noteCells[static_cast<std::size_t>(cell - 1)]);
-        fretboardCell(cell)->showPicture(name, batch.pixmaps.value(name));
+        const auto i = static_cast<std::size_t>(cell - 1);
+        const QString name = toQString(view->noteCells[i]);
+        PictureCell* picture = fretboardCell(cell);
+        picture->showPicture(name, batch.pixmaps.value(name));
+        picture->setAccessibleName(QString::fromStdString(view->noteCellTexts[i]));
     }
     m_txtFormula->setText(QString::fromStdString(view->formulaText));
 }
@@ -271,7 +278,7 @@ void Form1::cmdSave_Click() {
 }
 
 void Form1::cmdPrint_Click() {
-    printFromMainWindow(*this, *m_services.printer, *m_services.dialogs);
+    printFromMainWindow(*this, *m_services.printer, *m_services.dialogs, *m_services.pictures);
 }
 
 void Form1::Custom_Click() {

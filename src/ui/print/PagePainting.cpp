@@ -29,8 +29,10 @@ void paintPage(const QWidget& page, QPainter& painter) {
             continue;
         painter.save();
         painter.setClipRect(label->geometry() & page.rect());
-        if (!label->pixmap().isNull()) {
-            painter.drawPixmap(label->pos(), label->pixmap());
+        if (const QPixmap pixmap = label->pixmap(); !pixmap.isNull()) {
+            // At its logical size: a double-size picture gives the sheet twice the detail.
+            painter.drawPixmap(QRectF(label->pos(), pixmap.deviceIndependentSize()), pixmap,
+                               QRectF(pixmap.rect()));
         } else {
             painter.setFont(fontAsShown(label->font(), page));
             painter.setPen(label->palette().color(QPalette::WindowText));
@@ -62,6 +64,8 @@ bool paintPageOnPrinter(QWidget& page, QPrinter& printer) {
     // Cell pictures are a few pixels of hard-edged line art: enlarging them
     // smoothly would blur the strings and rings.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Nor may they be stored lossy: JPEG would smear grey around every line.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.translate(target.topLeft());
     painter.scale(target.width() / page.width(), target.height() / page.height());
     paintPage(page, painter);

@@ -1,17 +1,44 @@
 #include "PrintCommand.h"
 
 #include "Dialogs.h"
+#include "Fretboard.h"
+#include "PictureCell.h"
+#include "PictureLoader.h"
 #include "Printer.h"
 #include "frmPrint.h"
 #include "main/Form1.h"
 
+#include <QSet>
+
 namespace fretloom {
 
-void printFromMainWindow(Form1& mainWindow, Printer& printer, Dialogs& dialogs) {
+namespace {
+
+// Paper has far more dots than a screen: a picture shown at screen scale is
+// printed from its @2x variant where the folder that holds it has one.
+QHash<QString, QPixmap> sharperPictures(const Form1& mainWindow, PictureLoader& pictures) {
+    QHash<QString, QPixmap> sharper;
+    QSet<QString> asked;
+    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
+        const PictureCell* source = mainWindow.fretboardCell(cell);
+        const QString name = source->pictureName();
+        if (name.isEmpty() || source->pixmap().devicePixelRatio() >= 2 || asked.contains(name))
+            continue;
+        asked.insert(name);
+        if (std::optional<QPixmap> doubled = pictures.loadDoubleSize(name))
+            sharper.insert(name, *doubled);
+    }
+    return sharper;
+}
+
+} // namespace
+
+void printFromMainWindow(Form1& mainWindow, Printer& printer, Dialogs& dialogs,
+                         PictureLoader& pictures) {
     PrintResult result;
     {
         frmPrint page;
-        page.Form_Load(mainWindow);
+        page.Form_Load(mainWindow, sharperPictures(mainWindow, pictures));
         result = printer.print(page);
     }
 

@@ -97,13 +97,18 @@ PictureCell* frmPrint::fretboardCell(int cell) const {
     return m_cells[static_cast<std::size_t>(cell - 1)];
 }
 
-void frmPrint::Form_Load(const Form1& mainWindow) {
+void frmPrint::Form_Load(const Form1& mainWindow, const QHash<QString, QPixmap>& sharper) {
     setGrowingLabelText(m_Label1, mainWindow.cboKey()->currentText());
     setGrowingLabelText(m_Label2, mainWindow.lblPatName()->text());
     setGrowingLabelText(m_lblFormula, mainWindow.txtFormula()->text());
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
         const PictureCell* source = mainWindow.fretboardCell(cell);
-        fretboardCell(cell)->showPicture(source->pictureName(), source->pixmap());
+        const QPixmap finer = sharper.value(source->pictureName());
+        const bool takeFiner =
+            !finer.isNull() && finer.devicePixelRatio() > source->pixmap().devicePixelRatio();
+        PictureCell* copy = fretboardCell(cell);
+        copy->showPicture(source->pictureName(), takeFiner ? finer : source->pixmap());
+        copy->setAccessibleName(source->accessibleName());
     }
 }
 

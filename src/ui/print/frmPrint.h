@@ -5,6 +5,8 @@
 // It is built for one Print, filled from the main window, printed and dropped;
 // it is never shown.
 
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -25,8 +27,10 @@ class frmPrint : public QWidget {
     explicit frmPrint(QWidget* parent = nullptr);
 
     // Copies the key, the pattern name, the formula text and the 177 cell
-    // pictures from the main window. The pictures are shared, not read again.
-    void Form_Load(const Form1& mainWindow);
+    // pictures, with their accessible names, from the main window. The
+    // pictures are shared, not read again; where `sharper` holds a finer
+    // version of a cell's picture (by file name), the cell takes that one.
+    void Form_Load(const Form1& mainWindow, const QHash<QString, QPixmap>& sharper = {});
 
     PictureCell* fretboardCell(int cell) const;
     QLabel* Label1() const { return m_Label1; }

@@ -1,3 +1,4 @@
+#include "Artwork.h"
 #include "FakeDialogs.h"
 #include "Fretboard.h"
 #include "PdfFilePrinter.h"
@@ -80,6 +81,29 @@ class ScriptedPrinter final : public Printer {
     PrintResult m_answer;
 };
 
+// Remembers the pictures the print page's cells held while it was printed.
+class PictureRecorder final : public Printer {
+  public:
+    PrintResult print(QWidget& page) override {
+        pictures.clear();
+        for (int cell = 1; cell <= fretboard::kCells; ++cell)
+            pictures << page.findChild<PictureCell*>(QStringLiteral("Image%1").arg(cell))->pixmap();
+        return {PrintResult::Status::Printed, QStringLiteral("Office"), {}};
+    }
+    QList<QPixmap> pictures;
+};
+
+QImage doubleSizeArtwork(const QString& name) {
+    const Bitmap bitmap = artwork::drawPicture(name.toStdString(), 2);
+    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const Rgb p = bitmap.pixel(x, y);
+            image.setPixel(x, y, qRgb(p.r, p.g, p.b));
+        }
+    return image;
+}
+
 int topLevelPages() {
     int pages = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -106,6 +130,8 @@ class TestFrmPrint : public QObject {
     void pageOnSheet_data();
     void pageOnSheet();
     void printsOnePdfPageMatchingTheWindow();
+    void printsTheDoubleSizePictures();
+    void printKeepsTheUsersOwnPicture();
     void printingTwiceGivesTheSamePage();
     void pageIsBuiltAnewAndDropped();
     void failuresAreReported_data();
@@ -394,6 +420,80 @@ void TestFrmPrint::printsOnePdfPageMatchingTheWindow() {
     QCOMPARE(sheet.pixel((origin + QPointF(300, 200) * 4).toPoint()), qRgb(255, 255, 255));
     // Outside the page nothing is printed.
     QCOMPARE(sheet.pixel((origin + QPointF(50, 300) * 4).toPoint()), qRgb(255, 255, 255));
+}
+
+// Paper takes the @2x pictures: at 768 dpi every pixel of a double-size
+// picture covers 4 x 4 pixels of the sheet, and each must come out as drawn.
+void TestFrmPrint::printsTheDoubleSizePictures() {
+    test::writePictures(m_folder->path(), PictureFolder::Sizes::WithDoubleSize);
+    QTemporaryDir out;
+    const QString pdf = out.filePath("page.pdf");
+    PdfFilePrinter printer(pdf);
+    auto window = makeWindow(&printer);
+    bringInto(*window, {kMajor, "C", false, true, {}});
+    QCOMPARE(window->fretboardCell(1)->pixmap().devicePixelRatio(), 1.0);
+    const int reads = m_loader->readCount();
+    window->cmdPrint_Click();
+    QVERIFY2(m_dialogs.messages.isEmpty(), qPrintable(m_dialogs.messages.value(0).text));
+    // Each distinct picture on the fretboard once: space, o, dot, nut, blank, blank1, mark1, mark2.
+    QCOMPARE(m_loader->readCount(), reads + 8);
+
+    // Only the fretboard's part of the A4 sheet, 8 sheet pixels a page pixel.
+    constexpr int kDpi = 768;
+    const QPointF pageOrigin((595.0 / 72 * kDpi - 629 * 8) / 2, 0.5 * kDpi);
+    const QRect area(pageOrigin.toPoint(), QSize(629 * 8, 122 * 8));
+    const QImage sheet = test::renderPdf(pdf, kDpi, area);
+    QCOMPARE(sheet.size(), area.size());
+    const QPointF origin = pageOrigin - area.topLeft();
+    QStringList wrong;
+    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
+        const PictureCell* source = window->fretboardCell(cell);
+        const QImage expected = doubleSizeArtwork(source->pictureName());
+        // The marker row lies over the nut's last row.
+        const int rows = cell == fretboard::kNutCell ? (104 - source->y()) * 2 : expected.height();
+        int mismatches = 0;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < expected.width(); ++x) {
+                const QPointF page = QPointF(source->pos()) + QPointF(x + 0.5, y + 0.5) / 2;
+                const QRgb printed = sheet.pixel((origin + page * 8).toPoint());
+                mismatches += std::abs(qGray(printed) - qGray(expected.pixel(x, y))) > 24;
+            }
+        if (mismatches > 0)
+            wrong << QStringLiteral("Image%1 (%2 pixels)").arg(cell).arg(mismatches);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+}
+
+void TestFrmPrint::printKeepsTheUsersOwnPicture() {
+    PictureFolder programFolder(PictureFolder::Sizes::WithDoubleSize);
+    QTemporaryDir working;
+    QDir::setCurrent(working.path());
+    QImage red(24, 16, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(QDir(working.path()).filePath("dot.bmp"), "BMP"));
+
+    PictureRecorder printer;
+    m_loader = std::make_unique<PictureLoader>(QStringList{programFolder.path()});
+    m_loader->setScale(1);
+    Form1 window(AppServices{&m_dialogs, m_loader.get(), &printer});
+    QVERIFY(window.Form_Load());
+    bringInto(window, {kMajor, "C", false, true, {}});
+    window.cmdPrint_Click();
+    QVERIFY(m_dialogs.messages.isEmpty());
+
+    QCOMPARE(printer.pictures.size(), fretboard::kCells);
+    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
+        const QPixmap& printed = printer.pictures[cell - 1];
+        const PictureCell* source = window.fretboardCell(cell);
+        if (source->pictureName() == "dot.bmp") {
+            // No @2x beside the user's own dot: the dot shown is the dot printed.
+            QCOMPARE(printed.cacheKey(), source->pixmap().cacheKey());
+            QCOMPARE(printed.toImage().pixelColor(0, 0), QColor(Qt::red));
+        } else {
+            QCOMPARE(printed.devicePixelRatio(), 2.0);
+            QCOMPARE(printed.deviceIndependentSize(), source->pixmap().deviceIndependentSize());
+        }
+    }
 }
 
 void TestFrmPrint::printingTwiceGivesTheSamePage() {

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The built program under a real X server with the desktop's accessibility
+# bus: a screen reader's view of the fretboard through AT-SPI. The test runs
+# on a session bus of its own, with its own runtime folder for the
+# accessibility bus, so it never meets the desktop's.
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ -z "${FRETLOOM_TEST_BUS:-}" ]; then
+    runtime=$(mktemp -d)
+    trap 'rm -rf "$runtime"' EXIT
+    status=0
+    XDG_RUNTIME_DIR=$runtime FRETLOOM_TEST_BUS=1 dbus-run-session -- "$here/accessibility_test.sh" "$@" ||
+        status=$?
+    exit $status
+fi
+
+source "$here/../../support/xvfb.sh"
+start_xvfb
+work=$(mktemp -d)
+APP_PID=
+trap 'kill $APP_PID 2>/dev/null || true; kill $XVFB_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+
+# The accessibility bus is started on demand; asking for its address starts it
+# before the program looks for it.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+    grep -q "$XDG_RUNTIME_DIR" || { echo "FAIL: the accessibility bus is not the test's own"; exit 1; }
+
+cd "$work"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/fretloom" 2>"$work/program.log" &
+APP_PID=$!
+wait_for_window "Fretloom 4.0" >/dev/null
+# The system's Python, which has the AT-SPI bindings.
+/usr/bin/python3 "$here/read_cells.py" || { cat "$work/program.log"; exit 1; }

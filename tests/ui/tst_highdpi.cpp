@@ -1,0 +1,255 @@
+// Runs with QT_SCALE_FACTOR=2: a screen with two device pixels per logical pixel.
+
+#include "Artwork.h"
+#include "FakeDialogs.h"
+#include "Fretboard.h"
+#include "PictureCell.h"
+#include "PictureFolder.h"
+#include "PictureLoader.h"
+#include "WindowIcon.h"
+#include "editor/frmCustom.h"
+#include "main/Form1.h"
+#include "print/Printer.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace fretloom;
+using fretloom::test::PictureFolder;
+
+namespace {
+
+const char* const kMajor = "101011010101";
+
+// The pixels alone, whatever device pixel ratio they were shown at.
+QImage rgb(const QImage& image) {
+    QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1.0);
+    return pixels;
+}
+
+QImage doubleSizeArtwork(const QString& name) {
+    const Bitmap bitmap = artwork::drawPicture(name.toStdString(), 2);
+    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x) {
+            const Rgb p = bitmap.pixel(x, y);
+            image.setPixel(x, y, qRgb(p.r, p.g, p.b));
+        }
+    return image;
+}
+
+// Remembers what each cell of the print page showed while it was printed.
+class RecordingPrinter final : public Printer {
+  public:
+    PrintResult print(QWidget& page) override {
+        for (int cell = 1; cell <= fretboard::kCells; ++cell)
+            pictures << page.findChild<PictureCell*>(QStringLiteral("Image%1").arg(cell))->pixmap();
+        return {PrintResult::Status::Printed, QStringLiteral("Office"), {}};
+    }
+    QList<QPixmap> pictures;
+};
+
+} // namespace
+
+class TestHighDpi : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+
+    void screenHasTwoPixelsPerPoint();
+    void cellsKeepTheirLogicalGeometryAndShowDoubleSizePictures();
+    void windowDrawsTheDoubleSizePixels();
+    void usersOwnPictureWithoutDoubleSizeIsShown();
+    void eachDistinctPictureReadOncePerView();
+    void editorDrawsItsPicturesAtDoubleSize();
+    void iconHasEverySize();
+    void printSharesTheSharpPicturesWithoutReading();
+
+  private:
+    std::unique_ptr<Form1> makeWindow(Printer* printer = nullptr, QStringList fallback = {});
+    void viewMajorInC(Form1& window);
+
+    std::unique_ptr<PictureFolder> m_folder;
+    QString m_previousDir;
+    test::FakeDialogs m_dialogs;
+    std::unique_ptr<PictureLoader> m_loader;
+};
+
+void TestHighDpi::init() {
+    m_folder = std::make_unique<PictureFolder>(PictureFolder::Sizes::WithDoubleSize);
+    m_previousDir = QDir::currentPath();
+    QDir::setCurrent(m_folder->path());
+    m_dialogs = test::FakeDialogs();
+}
+
+void TestHighDpi::cleanup() {
+    QDir::setCurrent(m_previousDir);
+    m_folder.reset();
+}
+
+std::unique_ptr<Form1> TestHighDpi::makeWindow(Printer* printer, QStringList fallback) {
+    m_loader = std::make_unique<PictureLoader>(fallback);
+    auto window = std::make_unique<Form1>(AppServices{&m_dialogs, m_loader.get(), printer});
+    if (!window->Form_Load())
+        qFatal("main window did not load");
+    return window;
+}
+
+void TestHighDpi::viewMajorInC(Form1& window) {
+    window.Text1()->setText(kMajor);
+    window.cboKey()->setEditText("C");
+    window.optDots()->setChecked(true);
+    window.cmdView_Click();
+    QVERIFY(m_dialogs.messages.isEmpty());
+}
+
+void TestHighDpi::screenHasTwoPixelsPerPoint() {
+    QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    QCOMPARE(PictureLoader(QStringList{}).scale(), 2);
+}
+
+void TestHighDpi::cellsKeepTheirLogicalGeometryAndShowDoubleSizePictures() {
+    auto window = makeWindow();
+    viewMajorInC(*window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->devicePixelRatio(), 2);
+    QCOMPARE(window->size(), QSize(626, 288));
+
+    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
+        const PictureCell* picture = window->fretboardCell(cell);
+        const QString name = picture->pictureName();
+        const artwork::Size size = artwork::pictureSize(name.toStdString());
+        const fretboard::Rect r = fretboard::cellRect(cell);
+        QCOMPARE(picture->geometry(), QRect(r.left, r.top, size.width, size.height));
+        QCOMPARE(picture->pixmap().devicePixelRatio(), 2.0);
+        QCOMPARE(picture->pixmap().size(), QSize(size.width * 2, size.height * 2));
+        QCOMPARE(rgb(picture->pixmap().toImage()),
+                 rgb(QImage(m_folder->filePath(test::doubleSizeName(name)))));
+    }
+    for (int slot = 1; slot <= 12; ++slot) {
+        const auto* picture = window->findChild<PictureCell*>(QStringLiteral("Imagep%1").arg(slot));
+        QCOMPARE(picture->geometry(), QRect(328 + 24 * (slot - 1), 176, 24, 16));
+        QCOMPARE(picture->pixmap().devicePixelRatio(), 2.0);
+        QCOMPARE(picture->pixmap().size(), QSize(48, 32));
+    }
+}
+
+// What reaches the screen is the double-size artwork, pixel for pixel, not
+// the normal picture blown up.
+void TestHighDpi::windowDrawsTheDoubleSizePixels() {
+    auto window = makeWindow();
+    viewMajorInC(*window);
+    const QImage shown = rgb(window->grab().toImage());
+    QCOMPARE(shown.size(), QSize(626 * 2, 288 * 2));
+    for (int cell :
+         {1, 3, 9, 126, fretboard::kNutCell, fretboard::markerCell(5), fretboard::markerCell(12)}) {
+        const PictureCell* picture = window->fretboardCell(cell);
+        QImage expected = doubleSizeArtwork(picture->pictureName());
+        // The marker row lies over the nut's last row.
+        if (cell == fretboard::kNutCell)
+            expected = expected.copy(0, 0, expected.width(), (104 - picture->y()) * 2);
+        QCOMPARE(shown.copy(QRect(picture->pos() * 2, expected.size())), expected);
+    }
+    // The normal dot and ring blown up would look different: their edges are finer at double size.
+    for (const QString& name : {QString("dot.bmp"), QString("o.bmp")}) {
+        const QImage blownUp = rgb(QImage(m_folder->filePath(name)).scaled(48, 32));
+        QVERIFY(blownUp != doubleSizeArtwork(name));
+    }
+}
+
+void TestHighDpi::usersOwnPictureWithoutDoubleSizeIsShown() {
+    PictureFolder programFolder(PictureFolder::Sizes::WithDoubleSize);
+    QImage red(24, 16, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QVERIFY(red.save(m_folder->filePath("dot.bmp"), "BMP"));
+    QVERIFY(QFile::remove(m_folder->filePath("dot@2x.bmp")));
+
+    auto window = makeWindow(nullptr, {programFolder.path()});
+    viewMajorInC(*window);
+    const PictureCell* dot = window->fretboardCell(1);
+    QCOMPARE(dot->pictureName(), "dot.bmp");
+    QCOMPARE(dot->pixmap().devicePixelRatio(), 1.0);
+    QCOMPARE(rgb(dot->pixmap().toImage()), rgb(red));
+    QCOMPARE(dot->geometry(), QRect(8, 8, 24, 16));
+    // The other pictures still come sharp.
+    QCOMPARE(window->fretboardCell(9)->pixmap().devicePixelRatio(), 2.0);
+    const QImage shown = rgb(window->grab().toImage());
+    QCOMPARE(shown.pixelColor(8 * 2 + 11, 8 * 2 + 7), QColor(Qt::red));
+}
+
+void TestHighDpi::eachDistinctPictureReadOncePerView() {
+    auto window = makeWindow();
+    QCOMPARE(m_loader->readCount(), 6);
+    window->Text1()->setText("111111111111");
+    window->cboKey()->setEditText("E");
+    window->optNumbers()->setChecked(true);
+    window->cmdView_Click();
+    QCOMPARE(m_loader->readCount(), 6 + 12);
+    window->optDots()->setChecked(true);
+    window->Text1()->setText(kMajor);
+    window->cmdView_Click();
+    QCOMPARE(m_loader->readCount(), 6 + 12 + 3);
+    QCOMPARE(window->fretboardCell(2)->pixmap().cacheKey(),
+             window->fretboardCell(4)->pixmap().cacheKey());
+}
+
+void TestHighDpi::editorDrawsItsPicturesAtDoubleSize() {
+    auto window = makeWindow();
+    const int reads = m_loader->readCount();
+    auto* editor = new frmCustom(*window);
+    const std::unique_ptr<frmCustom> owner(editor);
+    for (int image = 1; image <= 36; ++image) {
+        if (image == 13)
+            continue;
+        const auto* cell = editor->findChild<PictureCell*>(QStringLiteral("Image%1").arg(image));
+        QVERIFY(cell);
+        const int slot = (image - 1) % 12 + 1;
+        QCOMPARE(cell->geometry(), QRect(16 + 24 * (slot - 1), 88, 24, 16));
+        QCOMPARE(cell->pixmap().devicePixelRatio(), 2.0);
+        QCOMPARE(rgb(cell->pixmap().toImage()), doubleSizeArtwork(cell->pictureName()));
+    }
+    QCOMPARE(m_loader->readCount(), reads);
+}
+
+void TestHighDpi::iconHasEverySize() {
+    const QList<QSize> sizes = programIcon().availableSizes();
+    for (int size : {16, 32, 48, 64})
+        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    // On this screen a 16 or 32 point icon takes the image drawn for twice its size.
+    for (int size : {16, 32}) {
+        const QPixmap pixmap = programIcon().pixmap(QSize(size, size), 2.0);
+        QCOMPARE(pixmap.size(), QSize(size * 2, size * 2));
+        QCOMPARE(rgb(pixmap.toImage().convertToFormat(QImage::Format_ARGB32)),
+                 rgb(drawBoltIcon(size * 2).convertToFormat(QImage::Format_ARGB32)));
+    }
+}
+
+void TestHighDpi::printSharesTheSharpPicturesWithoutReading() {
+    RecordingPrinter printer;
+    auto window = makeWindow(&printer);
+    viewMajorInC(*window);
+    const int reads = m_loader->readCount();
+    window->cmdPrint_Click();
+    QVERIFY(m_dialogs.messages.isEmpty());
+    QCOMPARE(printer.pictures.size(), fretboard::kCells);
+    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
+        const QPixmap& printed = printer.pictures[cell - 1];
+        QCOMPARE(printed.devicePixelRatio(), 2.0);
+        QCOMPARE(printed.cacheKey(), window->fretboardCell(cell)->pixmap().cacheKey());
+    }
+    QCOMPARE(m_loader->readCount(), reads);
+}
+
+QTEST_MAIN(TestHighDpi)
+#include "tst_highdpi.moc"
