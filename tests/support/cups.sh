@@ -42,7 +42,8 @@ CONF
     CUPS_SERVER=$CUPS_DIR/cups.sock
     export CUPS_SERVER
     for _ in $(seq 100); do
-        lpstat -r >/dev/null 2>&1 && return 0
+        # lpstat -r exits 0 either way; only its words tell.
+        [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ] && return 0
         kill -0 "$CUPSD_PID" 2>/dev/null || break
         sleep 0.05
     done

@@ -15,7 +15,7 @@ work=$(mktemp -d /tmp/fretloom-cups.XXXXXX)
 chmod 755 "$work"   # the server's filters run as user lp
 trap 'stop_cups; rm -rf "$work"' EXIT
 start_cups "$work/cups"
-add_file_printer TestPDF "$work/cups/out/page.out" 2>/dev/null
+add_file_printer TestPDF "$work/cups/out/page.out"
 
 status=0
 FRETLOOM_PRINT_OUTPUT="$work/cups/out/page.out" "$test_program" || status=$?
