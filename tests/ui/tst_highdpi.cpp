@@ -1,6 +1,7 @@
 // Runs with QT_SCALE_FACTOR=2: a screen with two device pixels per logical pixel.
 
 #include "Artwork.h"
+#include "BitmapImage.h"
 #include "FakeDialogs.h"
 #include "Fretboard.h"
 #include "PictureCell.h"
@@ -37,14 +38,7 @@ QImage rgb(const QImage& image) {
 }
 
 QImage doubleSizeArtwork(const QString& name) {
-    const Bitmap bitmap = artwork::drawPicture(name.toStdString(), 2);
-    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x) {
-            const Rgb p = bitmap.pixel(x, y);
-            image.setPixel(x, y, qRgb(p.r, p.g, p.b));
-        }
-    return image;
+    return toQImage(artwork::drawPicture(name.toStdString(), 2));
 }
 
 // Remembers what each cell of the print page showed while it was printed.

@@ -1,6 +1,7 @@
 #include "EditorPictures.h"
 
 #include "Artwork.h"
+#include "BitmapImage.h"
 
 #include <QImage>
 
@@ -10,18 +11,8 @@ namespace fretloom {
 
 namespace {
 
-QImage toImage(const Bitmap& bitmap) {
-    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x) {
-            const Rgb p = bitmap.pixel(x, y);
-            image.setPixel(x, y, qRgb(p.r, p.g, p.b));
-        }
-    return image;
-}
-
 EditorPicture draw(std::string_view fileName, int scale) {
-    QPixmap pixmap = QPixmap::fromImage(toImage(artwork::drawPicture(fileName, scale)));
+    QPixmap pixmap = QPixmap::fromImage(toQImage(artwork::drawPicture(fileName, scale)));
     pixmap.setDevicePixelRatio(scale);
     return {QString::fromLatin1(fileName.data(), qsizetype(fileName.size())), pixmap};
 }

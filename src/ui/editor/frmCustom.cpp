@@ -1,6 +1,7 @@
 #include "frmCustom.h"
 
 #include "AccessibleText.h"
+#include "Controls.h"
 #include "Fonts.h"
 #include "PatternNameValidator.h"
 #include "PictureCell.h"
@@ -29,28 +30,6 @@ constexpr int kNameLength = 24;
 // Left edge of a slot's column of cells and buttons.
 int columnLeft(int slot) {
     return 16 + 24 * (slot - 1);
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
-                        QRect geometry) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    // Enter presses the focused button; no button is the window's default.
-    button->setAutoDefault(true);
-    return button;
-}
-
-QString toQString(const std::string& s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace

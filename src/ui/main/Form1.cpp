@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "AccessibleText.h"
+#include "Controls.h"
 #include "Dialogs.h"
 #include "Fonts.h"
 #include "Fretboard.h"
@@ -26,25 +27,6 @@ namespace fretloom {
 namespace {
 
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, QRect geometry) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
-    return label;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, QRect geometry,
-                        const QString& toolTip) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(geometry);
-    button->setToolTip(toolTip);
-    // Enter presses the focused button; no button is the window's default.
-    button->setAutoDefault(true);
-    return button;
-}
-
 QRect toQRect(fretboard::Rect r) { return QRect(r.left, r.top, r.width, r.height); }
 
 // Mask characters by position. Anything but plain ASCII becomes '?', which
@@ -55,10 +37,6 @@ std::string maskCharacters(const QString& text) {
     for (QChar c : text)
         mask.push_back(c.unicode() < 0x80 ? static_cast<char>(c.unicode()) : '?');
     return mask;
-}
-
-QString toQString(std::string_view s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Artwork.h"
+#include "BitmapImage.h"
 #include "FakeDialogs.h"
 #include "Fretboard.h"
 #include "PdfFilePrinter.h"
@@ -94,14 +95,7 @@ class PictureRecorder final : public Printer {
 };
 
 QImage doubleSizeArtwork(const QString& name) {
-    const Bitmap bitmap = artwork::drawPicture(name.toStdString(), 2);
-    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x) {
-            const Rgb p = bitmap.pixel(x, y);
-            image.setPixel(x, y, qRgb(p.r, p.g, p.b));
-        }
-    return image;
+    return toQImage(artwork::drawPicture(name.toStdString(), 2));
 }
 
 int topLevelPages() {

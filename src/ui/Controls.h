@@ -1,0 +1,30 @@
+#pragma once
+
+// Small makers for the fixed controls the windows lay out at given places,
+// and the one conversion the windows need from the core's plain strings.
+
+#include <QRect>
+#include <QString>
+
+#include <string_view>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace fretloom {
+
+// A label that shows its caption as plain text.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry);
+
+// A push button that Enter presses while it has the focus; no button is a
+// window's default.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
+                        QRect geometry, const QString& toolTip = {});
+
+// The core's names and texts are plain ASCII.
+inline QString toQString(std::string_view s) {
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+} // namespace fretloom
