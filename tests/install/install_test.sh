@@ -74,11 +74,16 @@ cd "$work/elsewhere"
 fretloom 2>"$work/first.log" &
 APP_PID=$!
 if wid=$(wait_for_window "Fretloom 4.0"); then
-    sleep 0.5
     eval "$(xdotool getwindowgeometry --shell "$wid")"
-    import -window root "$work/shot.png"
     # The nut is a black picture cell; a missing picture stops the start.
-    check "fretboard pictures shown" test "$(pixel_at "$work/shot.png" $((X + 36)) $((Y + 50)))" = "0,0,0"
+    nut=""
+    for _ in $(seq 50); do
+        import -window root "$work/shot.png"
+        nut=$(pixel_at "$work/shot.png" $((X + 36)) $((Y + 50)))
+        [ "$nut" = "0,0,0" ] && break
+        sleep 0.2
+    done
+    check "fretboard pictures shown" test "$nut" = "0,0,0"
     check "works in the pattern folder" test "$(readlink "/proc/$APP_PID/cwd")" = "$patterns"
 else
     echo "FAIL: main window did not open"; cat "$work/first.log"; fail=1

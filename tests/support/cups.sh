@@ -41,7 +41,7 @@ CONF
     CUPSD_PID=$!
     CUPS_SERVER=$CUPS_DIR/cups.sock
     export CUPS_SERVER
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         # lpstat -r exits 0 either way; only its words tell.
         [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ] && return 0
         kill -0 "$CUPSD_PID" 2>/dev/null || break

@@ -7,10 +7,17 @@ start_xvfb() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
     XVFB_PID=$!
     trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
-    for _ in $(seq 100); do
+    # Xvfb writes its display number once it takes connections; on a busy
+    # machine that can take several seconds.
+    for _ in $(seq 600); do
         [ -s "$fdfile" ] && break
         sleep 0.05
     done
+    if [ ! -s "$fdfile" ]; then
+        echo "Xvfb did not start" >&2
+        rm -f "$fdfile"
+        return 1
+    fi
     DISPLAY=":$(head -n1 "$fdfile")"
     export DISPLAY
     rm -f "$fdfile"
@@ -20,7 +27,7 @@ start_xvfb() {
 # Waits for a visible window with exactly this title and prints its id.
 wait_for_window() {
     local title=$1 wid=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
         [ -n "$wid" ] && { echo "$wid"; return 0; }
         sleep 0.1
@@ -48,4 +55,16 @@ start_fretloom() {
     main=$(wait_for_window "Fretloom 4.0")
     eval "$(xdotool getwindowgeometry --shell "$main")"
     MX=$X MY=$Y
+}
+
+# Takes screenshots into a file until the pixel at (x, y) shows the colour, or
+# ten seconds have passed: a busy machine may repaint late.
+shoot_until() {
+    local shot=$1 x=$2 y=$3 colour=$4
+    for _ in $(seq 50); do
+        import -window root "$shot"
+        [ "$(pixel_at "$shot" "$x" "$y")" = "$colour" ] && return 0
+        sleep 0.2
+    done
+    return 0
 }

@@ -30,6 +30,6 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 cd "$work"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/fretloom" 2>"$work/program.log" &
 APP_PID=$!
-wait_for_window "Fretloom 4.0" >/dev/null
+wait_for_window "Fretloom 4.0" >/dev/null || { cat "$work/program.log"; exit 1; }
 # The system's Python, which has the AT-SPI bindings.
 /usr/bin/python3 "$here/read_cells.py" || { cat "$work/program.log"; exit 1; }

@@ -21,8 +21,8 @@ EX=$X EY=$Y
 xdotool windowfocus --sync "$editor"
 add() { xdotool mousemove $((EX + 16 + 24 * ($1 - 1) + 12)) $((EY + 84)) click 1; sleep 0.05; }
 for slot in 3 5 6 8 10 12; do add "$slot"; done
-sleep 0.3
-import -window root "$work/dots.png"
+# The dot of the last slot added shows once all clicks are handled.
+shoot_until "$work/dots.png" $((EX + 16 + 24 * 11 + 11)) $((EY + 94)) "0,0,0"
 [ -n "${FRETLOOM_SHOT_DIR:-}" ] && cp "$work/dots.png" "$FRETLOOM_SHOT_DIR/editor-dots.png"
 
 fail=0
@@ -46,8 +46,7 @@ check "$work/dots.png" "background" "EX + 380" "EY + 60" "224,224,224"
 xdotool mousemove $((EX + 190)) $((EY + 28)) click 1
 sleep 0.1
 add 2
-sleep 0.3
-import -window root "$work/numbers.png"
+shoot_until "$work/numbers.png" $((EX + 16 + 24 + 14)) $((EY + 93)) "0,0,0"
 [ -n "${FRETLOOM_SHOT_DIR:-}" ] && cp "$work/numbers.png" "$FRETLOOM_SHOT_DIR/editor-numbers.png"
 check "$work/numbers.png" "no dot left in slot 3" "EX + $(cell 3) + 11" "EY + 94" "255,255,255"
 check "$work/numbers.png" "figure 1 of the root" "EX + $(cell 1) + 12" "EY + 93" "0,0,0"
@@ -61,7 +60,7 @@ for slot in 3 5 6 8 10 12; do add "$slot"; done
 xdotool mousemove $((EX + 100)) $((EY + 161)) click 1
 xdotool type --delay 20 "Major"
 xdotool mousemove $((EX + 68)) $((EY + 248)) click 1
-for _ in $(seq 50); do
+for _ in $(seq 150); do
     xdotool search --onlyvisible --name '^Enter a custom pattern$' >/dev/null 2>&1 || break
     sleep 0.1
 done
@@ -74,8 +73,7 @@ xdotool windowfocus --sync "$main"
 xdotool mousemove $((MX + 90)) $((MY + 186)) click 1
 xdotool type --delay 20 "G"
 xdotool mousemove $((MX + 136)) $((MY + 264)) click 1
-sleep 0.5
-import -window root "$work/view.png"
+shoot_until "$work/view.png" $((MX + 40 + 24 * 2 + 11)) $((MY + 16)) "255,255,255"
 [ -n "${FRETLOOM_SHOT_DIR:-}" ] && cp "$work/view.png" "$FRETLOOM_SHOT_DIR/main-after-done.png"
 check "$work/view.png" "G ring inside" "MX + 40 + 24 * 2 + 11" "MY + 16" "255,255,255"
 check "$work/view.png" "G ring edge" "MX + 40 + 24 * 2 + 8" "MY + 16" "0,0,0"

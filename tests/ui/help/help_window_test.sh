@@ -31,7 +31,7 @@ xdotool mousemove $((MX + 90)) $((MY + 186)) click 1
 xdotool type --delay 20 "C"
 press 136 264                                   # View
 ring=""
-for _ in $(seq 50); do
+for _ in $(seq 150); do
     import -window root "$work/shot.png"
     ring=$(pixel_at "$work/shot.png" $((MX + 40 + 24 * 7 + 11)) $((MY + 8 + 8)))
     [ "$ring" = "255,255,255" ] && break
@@ -43,7 +43,7 @@ count=$(xdotool search --onlyvisible --name '^Fretloom Help$' | wc -l)
 [ "$count" -eq 1 ] || { echo "$count help windows after using the main window"; exit 1; }
 
 press 576 264                                   # Exit
-for _ in $(seq 50); do
+for _ in $(seq 150); do
     kill -0 "$APP_PID" 2>/dev/null || exit 0
     sleep 0.1
 done

@@ -16,8 +16,7 @@ xdotool windowfocus --sync "$main"
 xdotool mousemove $((MX + 90)) $((MY + 186)) click 1        # the key box's text
 xdotool type --delay 20 "C"
 xdotool mousemove $((MX + 136)) $((MY + 264)) click 1       # View
-sleep 0.5
-import -window root "$work/shot.png"
+shoot_until "$work/shot.png" $((MX + 40 + 24 * 7 + 11)) $((MY + 16)) "255,255,255"
 [ -n "${FRETLOOM_SHOT:-}" ] && cp "$work/shot.png" "$FRETLOOM_SHOT"
 
 fail=0
