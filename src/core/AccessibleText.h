@@ -37,4 +37,9 @@ std::string startupCellText(int cell);
 // chosen"; the root column "Root, always in the pattern".
 std::string editorCellText(int slot, bool chosen);
 
+// The editor's small captionless buttons of slot 2..12: "Add interval b2",
+// "Remove interval b2".
+std::string addButtonText(int slot);
+std::string removeButtonText(int slot);
+
 } // namespace fretloom::accessible

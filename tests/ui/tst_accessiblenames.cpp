@@ -52,6 +52,7 @@ class TestAccessibleNames : public QObject {
     void afterView();
     void viewRefusedKeepsTheNames();
     void editorColumnsSayWhatTheyShow();
+    void editorButtonsSayWhatTheyDo();
     void printPageCopiesTheNames();
 
   private:
@@ -249,6 +250,22 @@ void TestAccessibleNames::printPageCopiesTheNames() {
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
         QCOMPARE(spoken(page.fretboardCell(cell)), spoken(window->fretboardCell(cell)));
     QCOMPARE(spoken(page.fretboardCell(9)), "String 1 (high E), fret 8: C, root");
+}
+
+void TestAccessibleNames::editorButtonsSayWhatTheyDo() {
+    auto window = makeWindow();
+    frmCustom editor(*window);
+    const QList<std::pair<const char*, const char*>> buttons{
+        {"Command1", "Add interval b2"},     {"Command6", "Add interval b5"},
+        {"Command11", "Add interval 7"},     {"Command12", "Remove interval b2"},
+        {"Command22", "Remove interval 7"},
+    };
+    for (const auto& [name, text] : buttons) {
+        auto* button = editor.findChild<QPushButton*>(QString::fromLatin1(name));
+        QVERIFY2(button, name);
+        QCOMPARE(spoken(button), QString::fromLatin1(text));
+        QVERIFY(button->text().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestAccessibleNames)
