@@ -181,12 +181,9 @@ bool Form1::Form_Load() {
         names << toQString(fretboard::startupPicture(cell));
     const PictureLoader::Batch batch = m_services.pictures->loadAll(names);
     if (!batch.complete()) {
-        m_services.dialogs->message(
-            this, QStringLiteral("Fretloom"),
-            QStringLiteral("Fretloom cannot start: the picture file \"%1\" is missing or cannot "
-                           "be read.\n\nLooked in:\n%2")
-                .arg(batch.missing, m_services.pictures->searchedFolders().join(QLatin1Char('\n'))),
-            MessageButtons::Ok);
+        reportMissingPicture(QStringLiteral("Fretloom cannot start: the picture file \"%1\" is "
+                                            "missing or cannot be read.")
+                                 .arg(batch.missing));
         return false;
     }
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
@@ -216,12 +213,9 @@ void Form1::cmdView_Click() {
         names << toQString(name);
     const PictureLoader::Batch batch = m_services.pictures->loadAll(names);
     if (!batch.complete()) {
-        m_services.dialogs->message(
-            this, QStringLiteral("Fretloom"),
-            QStringLiteral("The picture file \"%1\" is missing or cannot be read, so the pattern "
-                           "cannot be shown.\n\nLooked in:\n%2")
-                .arg(batch.missing, m_services.pictures->searchedFolders().join(QLatin1Char('\n'))),
-            MessageButtons::Ok);
+        reportMissingPicture(QStringLiteral("The picture file \"%1\" is missing or cannot be read, "
+                                            "so the pattern cannot be shown.")
+                                 .arg(batch.missing));
         return;
     }
 
@@ -265,9 +259,7 @@ void Form1::Custom_Click() {
         connect(m_editor, &frmCustom::helpRequested, this, &Form1::cmdHelp_Click);
         addCompanionWindow(m_editor);
     }
-    m_editor->show();
-    m_editor->raise();
-    m_editor->activateWindow();
+    bringForward(m_editor);
 }
 
 void Form1::cmdHelp_Click() {
@@ -277,9 +269,7 @@ void Form1::cmdHelp_Click() {
         m_help = new frmHelp;
         addCompanionWindow(m_help);
     }
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
+    bringForward(m_help);
 }
 
 void Form1::cmdExit_Click() {
@@ -290,6 +280,20 @@ void Form1::cmdExit_Click() {
 void Form1::closeEvent(QCloseEvent* event) {
     closeCompanionWindows();
     event->accept();
+}
+
+void Form1::reportMissingPicture(const QString& what) {
+    m_services.dialogs->message(
+        this, QStringLiteral("Fretloom"),
+        what + QStringLiteral("\n\nLooked in:\n") +
+            m_services.pictures->searchedFolders().join(QLatin1Char('\n')),
+        MessageButtons::Ok);
+}
+
+void Form1::bringForward(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void Form1::addCompanionWindow(QWidget* window) {

@@ -70,6 +70,9 @@ private:
     void setTabOrder();
     void connectHandlers();
     // Windows opened from here (the editor, the help window) close with the main window.
+    // Tells which picture is missing and where it was looked for.
+    void reportMissingPicture(const QString& what);
+    static void bringForward(QWidget* window);
     void addCompanionWindow(QWidget* window);
     void closeCompanionWindows();
 
