@@ -78,7 +78,9 @@ std::string editorCellText(int slot, bool chosen) {
     return interval(slot) + (chosen ? ": chosen" : ": not chosen");
 }
 
-std::string addButtonText(int slot) { return "Add interval " + std::string(slotLabel(slot)); }
+std::string addButtonText(int slot) {
+    return "Add interval " + std::string(slotLabel(slot));
+}
 
 std::string removeButtonText(int slot) {
     return "Remove interval " + std::string(slotLabel(slot));

@@ -13,15 +13,15 @@ namespace {
 
 constexpr int kCellWidth = 24;
 constexpr int kCellHeight = 16;
-constexpr int kStringRow = 8;      // the ninth pixel row
-constexpr double kCentreX = 12.0;  // centre of the playing space left of the fret line
-constexpr double kCentreY = 9.0;   // centre of the string row
+constexpr int kStringRow = 8;     // the ninth pixel row
+constexpr double kCentreX = 12.0; // centre of the playing space left of the fret line
+constexpr double kCentreY = 9.0;  // centre of the string row
 constexpr Rgb kShade{176, 176, 176};
 constexpr Rgb kMarker{96, 96, 96};
 
 constexpr std::array<std::string_view, 20> kFileNames{
-    "space.bmp", "dot.bmp", "o.bmp",  "1.bmp",   "b2.bmp",     "2.bmp",     "b3.bmp",
-    "3.bmp",     "4.bmp",   "b5.bmp", "5.bmp",   "b6.bmp",     "6.bmp",     "b7.bmp",
+    "space.bmp", "dot.bmp", "o.bmp",     "1.bmp",      "b2.bmp",    "2.bmp",    "b3.bmp",
+    "3.bmp",     "4.bmp",   "b5.bmp",    "5.bmp",      "b6.bmp",    "6.bmp",    "b7.bmp",
     "7.bmp",     "nut.bmp", "blank.bmp", "blank1.bmp", "mark1.bmp", "mark2.bmp"};
 
 // 5 x 7 figures; 'b' is four columns wide.
@@ -50,8 +50,7 @@ const Glyph& glyph(char ch) {
 }
 
 // Coverage of a pixel by a shape, sampled 4 x 4 in logical coordinates.
-template <typename Inside>
-double coverage(int px, int py, int scale, Inside inside) {
+template <typename Inside> double coverage(int px, int py, int scale, Inside inside) {
     int hits = 0;
     for (int sy = 0; sy < 4; ++sy)
         for (int sx = 0; sx < 4; ++sx) {
@@ -62,17 +61,14 @@ double coverage(int px, int py, int scale, Inside inside) {
     return hits / 16.0;
 }
 
-template <typename Inside>
-void paintShape(Bitmap& bmp, int scale, Inside inside) {
+template <typename Inside> void paintShape(Bitmap& bmp, int scale, Inside inside) {
     for (int y = 0; y < bmp.height(); ++y)
         for (int x = 0; x < bmp.width(); ++x)
             bmp.blendBlack(x, y, coverage(x, y, scale, inside));
 }
 
 void paintDisc(Bitmap& bmp, int scale, double cx, double cy, double radius) {
-    paintShape(bmp, scale, [=](double x, double y) {
-        return std::hypot(x - cx, y - cy) < radius;
-    });
+    paintShape(bmp, scale, [=](double x, double y) { return std::hypot(x - cx, y - cy) < radius; });
 }
 
 void clearDisc(Bitmap& bmp, int scale, double cx, double cy, double radius) {
@@ -158,7 +154,9 @@ Bitmap drawNut(int scale) {
 
 } // namespace
 
-const std::array<std::string_view, 20>& pictureFileNames() { return kFileNames; }
+const std::array<std::string_view, 20>& pictureFileNames() {
+    return kFileNames;
+}
 
 std::string doubleSizeFileName(std::string_view fileName) {
     const std::size_t dot = fileName.rfind('.');

@@ -19,7 +19,7 @@ inline constexpr Rgb kWhite{255, 255, 255};
 inline constexpr Rgb kBlack{0, 0, 0};
 
 class Bitmap {
-public:
+  public:
     Bitmap(int width, int height, Rgb fill = kWhite);
 
     int width() const { return m_width; }
@@ -30,7 +30,7 @@ public:
     // Darkens a pixel towards black by the given coverage (0..1), for smooth edges.
     void blendBlack(int x, int y, double coverage);
 
-private:
+  private:
     int m_width;
     int m_height;
     std::vector<Rgb> m_pixels;

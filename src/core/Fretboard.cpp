@@ -37,7 +37,9 @@ std::optional<StringFret> stringFretOf(int cell) {
     return StringFret{(cell - 1) / kFretColumns + 1, (cell - 1) % kFretColumns};
 }
 
-bool isNoteCell(int cell) { return cell >= 1 && cell <= kNoteCells; }
+bool isNoteCell(int cell) {
+    return cell >= 1 && cell <= kNoteCells;
+}
 
 int markerCell(int fret) {
     assert(fret >= 1 && fret <= kFrets);
@@ -49,7 +51,9 @@ int openNote(int stringRow) {
     return kOpenNotes[static_cast<std::size_t>(stringRow - 1)];
 }
 
-int pitchClass(int stringRow, int fret) { return (openNote(stringRow) + fret) % 12; }
+int pitchClass(int stringRow, int fret) {
+    return (openNote(stringRow) + fret) % 12;
+}
 
 Rect cellRect(int cell) {
     assert(cell >= 1 && cell <= kCells);
@@ -76,9 +80,17 @@ std::string_view startupPicture(int cell) {
     if (cell == kOpenMarkerCell)
         return "blank.bmp";
     switch (cell - kNutCell) {
-    case 3: case 5: case 7: case 9: case 15: case 17: case 19: case 21:
+    case 3:
+    case 5:
+    case 7:
+    case 9:
+    case 15:
+    case 17:
+    case 19:
+    case 21:
         return "mark1.bmp";
-    case 12: case 24:
+    case 12:
+    case 24:
         return "mark2.bmp";
     default:
         return "blank.bmp";

@@ -11,7 +11,7 @@ namespace fretloom::fretboard {
 
 inline constexpr int kStrings = 6;
 inline constexpr int kFrets = 24;
-inline constexpr int kFretColumns = kFrets + 1; // the open string and frets 1..24
+inline constexpr int kFretColumns = kFrets + 1;            // the open string and frets 1..24
 inline constexpr int kNoteCells = kStrings * kFretColumns; // 150
 inline constexpr int kNutCell = 151;
 inline constexpr int kOpenMarkerCell = 176;

@@ -39,9 +39,13 @@ const SlotEntry& entry(int slot) {
 
 } // namespace
 
-std::string_view slotLabel(int slot) { return entry(slot).label; }
+std::string_view slotLabel(int slot) {
+    return entry(slot).label;
+}
 
-std::string_view spacedSlotLabel(int slot) { return entry(slot).spacedLabel; }
+std::string_view spacedSlotLabel(int slot) {
+    return entry(slot).spacedLabel;
+}
 
 std::string_view memberPicture(int slot, ViewMode mode) {
     const SlotEntry& e = entry(slot);
@@ -52,7 +56,9 @@ std::string_view slotPicture(int slot, ViewMode mode, bool member) {
     return member ? memberPicture(slot, mode) : kSpacePicture;
 }
 
-const std::array<std::string_view, kPitchClassCount>& keyNames() { return kKeyNames; }
+const std::array<std::string_view, kPitchClassCount>& keyNames() {
+    return kKeyNames;
+}
 
 std::optional<int> keyOffset(std::string_view keyName) {
     for (int i = 0; i < kPitchClassCount; ++i) {

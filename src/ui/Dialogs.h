@@ -18,7 +18,7 @@ struct FileDialogSettings {
 enum class MessageButtons { Ok, OkCancel };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
 
     // The chosen file's path, or an empty string when the user cancelled.
@@ -32,7 +32,7 @@ public:
 
 // The real dialogs: the platform's file dialogs and Qt's message box.
 class QtDialogs final : public Dialogs {
-public:
+  public:
     QString openFileName(QWidget* parent, const FileDialogSettings& settings) override;
     QString saveFileName(QWidget* parent, const FileDialogSettings& settings) override;
     void message(QWidget* parent, const QString& title, const QString& text,

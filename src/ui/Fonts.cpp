@@ -19,7 +19,9 @@ QFont sansSerif(double pointSize) {
 
 } // namespace
 
-QFont dialogFont() { return sansSerif(8.0); }
+QFont dialogFont() {
+    return sansSerif(8.0);
+}
 
 QFont boldFont(double pointSize) {
     QFont font = sansSerif(pointSize);

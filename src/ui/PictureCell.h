@@ -12,7 +12,7 @@ namespace fretloom {
 
 class PictureCell : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit PictureCell(QWidget* parent = nullptr);
 
     // Shows a picture; the cell takes the picture's size.
@@ -21,7 +21,7 @@ public:
     // The file name of the picture shown, empty while the cell shows nothing.
     QString pictureName() const { return m_pictureName; }
 
-private:
+  private:
     QString m_pictureName;
 };
 

@@ -23,7 +23,9 @@ QStringList PictureLoader::searchedFolders() const {
     return QStringList{QDir::currentPath()} + m_fallbackFolders;
 }
 
-int PictureLoader::scale() const { return m_scale.value_or(screenPictureScale()); }
+int PictureLoader::scale() const {
+    return m_scale.value_or(screenPictureScale());
+}
 
 std::optional<QString> PictureLoader::folderHolding(const QString& fileName) const {
     for (const QString& folder : searchedFolders())

@@ -16,7 +16,7 @@
 namespace fretloom {
 
 class PictureLoader {
-public:
+  public:
     explicit PictureLoader(QStringList fallbackFolders = defaultPictureFolders());
 
     // Reads the file anew on every call: a picture changed on disk shows at its
@@ -51,7 +51,7 @@ public:
     // <program folder>/pictures in the build tree, <prefix>/share/fretloom/pictures when installed.
     static QStringList defaultPictureFolders();
 
-private:
+  private:
     std::optional<QString> folderHolding(const QString& fileName) const;
     std::optional<QPixmap> readDoubleSize(const QString& folder, const QString& fileName);
     std::optional<QPixmap> read(const QString& path, int scale);

@@ -17,7 +17,9 @@ QPolygonF boltPolygon(double scale, double dx = 0.0, double dy = 0.0) {
     return polygon;
 }
 
-QColor colour(bolt::Colour c) { return QColor(c.r, c.g, c.b); }
+QColor colour(bolt::Colour c) {
+    return QColor(c.r, c.g, c.b);
+}
 
 } // namespace
 

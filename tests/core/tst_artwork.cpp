@@ -8,9 +8,15 @@ using namespace fretloom;
 
 namespace {
 
-bool isBlack(Rgb p) { return p == kBlack; }
-bool isWhite(Rgb p) { return p == kWhite; }
-bool isGrey(Rgb p) { return p.r == p.g && p.g == p.b && p.r > 0 && p.r < 255; }
+bool isBlack(Rgb p) {
+    return p == kBlack;
+}
+bool isWhite(Rgb p) {
+    return p == kWhite;
+}
+bool isGrey(Rgb p) {
+    return p.r == p.g && p.g == p.b && p.r > 0 && p.r < 255;
+}
 
 int inkIn(const Bitmap& bmp, int left, int top, int width, int height) {
     int ink = 0;
@@ -24,7 +30,7 @@ int inkIn(const Bitmap& bmp, int left, int top, int width, int height) {
 
 class TestArtwork : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void sizes();
     void stringAndFret();
     void dotAndRing();
@@ -110,11 +116,16 @@ void TestArtwork::doubleSize() {
 void TestArtwork::doubleSizeFileNames_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("doubled");
-    QTest::newRow("dot") << "dot.bmp" << "dot@2x.bmp";
-    QTest::newRow("flat") << "b7.bmp" << "b7@2x.bmp";
-    QTest::newRow("blank1") << "blank1.bmp" << "blank1@2x.bmp";
-    QTest::newRow("two dots") << "my.dot.bmp" << "my.dot@2x.bmp";
-    QTest::newRow("no extension") << "dot" << "dot@2x";
+    QTest::newRow("dot") << "dot.bmp"
+                         << "dot@2x.bmp";
+    QTest::newRow("flat") << "b7.bmp"
+                          << "b7@2x.bmp";
+    QTest::newRow("blank1") << "blank1.bmp"
+                            << "blank1@2x.bmp";
+    QTest::newRow("two dots") << "my.dot.bmp"
+                              << "my.dot@2x.bmp";
+    QTest::newRow("no extension") << "dot"
+                                  << "dot@2x";
 }
 
 void TestArtwork::doubleSizeFileNames() {

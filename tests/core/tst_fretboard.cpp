@@ -9,7 +9,7 @@ using namespace fretloom::fretboard;
 
 class TestFretboard : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void cellNumbers();
     void pitchClasses_data();
     void pitchClasses();

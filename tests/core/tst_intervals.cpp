@@ -6,7 +6,7 @@ using namespace fretloom;
 
 class TestIntervals : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void formulaText_data();
     void formulaText();
     void pictures_data();
@@ -20,14 +20,22 @@ private slots:
 void TestIntervals::formulaText_data() {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("text");
-    QTest::newRow("major") << "101011010101" << "1234567";
-    QTest::newRow("natural minor") << "101101011010" << "12b345b6b7";
-    QTest::newRow("chromatic, 17 characters") << "111111111111" << "1b22b334b55b66b77";
-    QTest::newRow("root always, even when character 1 is 0") << "001011010101" << "1234567";
-    QTest::newRow("empty mask") << "" << "1";
-    QTest::newRow("short mask") << "1010" << "12";
-    QTest::newRow("stray characters count as unchosen") << "1x1?11a1 1-1" << "1234567";
-    QTest::newRow("characters past the twelfth ignored") << "100000000001111" << "17";
+    QTest::newRow("major") << "101011010101"
+                           << "1234567";
+    QTest::newRow("natural minor") << "101101011010"
+                                   << "12b345b6b7";
+    QTest::newRow("chromatic, 17 characters") << "111111111111"
+                                              << "1b22b334b55b66b77";
+    QTest::newRow("root always, even when character 1 is 0") << "001011010101"
+                                                             << "1234567";
+    QTest::newRow("empty mask") << ""
+                                << "1";
+    QTest::newRow("short mask") << "1010"
+                                << "12";
+    QTest::newRow("stray characters count as unchosen") << "1x1?11a1 1-1"
+                                                        << "1234567";
+    QTest::newRow("characters past the twelfth ignored") << "100000000001111"
+                                                         << "17";
 }
 
 void TestIntervals::formulaText() {
@@ -41,10 +49,14 @@ void TestIntervals::pictures_data() {
     QTest::addColumn<int>("slot");
     QTest::addColumn<QString>("dots");
     QTest::addColumn<QString>("numbers");
-    QTest::newRow("root") << 1 << "o.bmp" << "1.bmp";
-    QTest::newRow("b2") << 2 << "dot.bmp" << "b2.bmp";
-    QTest::newRow("b5") << 7 << "dot.bmp" << "b5.bmp";
-    QTest::newRow("7") << 12 << "dot.bmp" << "7.bmp";
+    QTest::newRow("root") << 1 << "o.bmp"
+                          << "1.bmp";
+    QTest::newRow("b2") << 2 << "dot.bmp"
+                        << "b2.bmp";
+    QTest::newRow("b5") << 7 << "dot.bmp"
+                        << "b5.bmp";
+    QTest::newRow("7") << 12 << "dot.bmp"
+                       << "7.bmp";
 }
 
 void TestIntervals::pictures() {

@@ -35,7 +35,7 @@ std::set<int> markedCells(const PatternView& view) {
 
 class TestPatternView : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void majorInCDots();
     void majorInCNumbers();
     void minorInAMarksTheSameCellsAsMajorInC();
@@ -51,9 +51,9 @@ private slots:
 void TestPatternView::majorInCDots() {
     const auto view = viewPattern(kMajor, "C", ViewMode::Dots);
     QVERIFY(view);
-    const std::array<std::string_view, 12> row{"o.bmp",   "space.bmp", "dot.bmp", "space.bmp",
-                                               "dot.bmp", "dot.bmp",   "space.bmp", "dot.bmp",
-                                               "space.bmp", "dot.bmp", "space.bmp", "dot.bmp"};
+    const std::array<std::string_view, 12> row{"o.bmp",     "space.bmp", "dot.bmp",   "space.bmp",
+                                               "dot.bmp",   "dot.bmp",   "space.bmp", "dot.bmp",
+                                               "space.bmp", "dot.bmp",   "space.bmp", "dot.bmp"};
     QCOMPARE(view->formulaRow, row);
     QCOMPARE(view->formulaText, "1234567");
     for (int cell : {9, 27, 134})
@@ -67,9 +67,9 @@ void TestPatternView::majorInCDots() {
 void TestPatternView::majorInCNumbers() {
     const auto view = viewPattern(kMajor, "C", ViewMode::Numbers);
     QVERIFY(view);
-    const std::array<std::string_view, 12> row{"1.bmp",   "space.bmp", "2.bmp", "space.bmp",
-                                               "3.bmp",   "4.bmp",     "space.bmp", "5.bmp",
-                                               "space.bmp", "6.bmp",   "space.bmp", "7.bmp"};
+    const std::array<std::string_view, 12> row{"1.bmp",     "space.bmp", "2.bmp",     "space.bmp",
+                                               "3.bmp",     "4.bmp",     "space.bmp", "5.bmp",
+                                               "space.bmp", "6.bmp",     "space.bmp", "7.bmp"};
     QCOMPARE(view->formulaRow, row);
     QCOMPARE(picture(*view, 1), "3.bmp");
     QCOMPARE(picture(*view, 2), "4.bmp");
@@ -102,7 +102,8 @@ void TestPatternView::rootCellsInE() {
 
 void TestPatternView::everyKeyPutsTheRootOnItsOwnNotes() {
     for (int key = 0; key < 12; ++key) {
-        const auto view = viewPattern("100000000000", keyNames()[std::size_t(key)], ViewMode::Numbers);
+        const auto view =
+            viewPattern("100000000000", keyNames()[std::size_t(key)], ViewMode::Numbers);
         QVERIFY(view);
         for (int cell = 1; cell <= fretboard::kNoteCells; ++cell) {
             const auto pos = *fretboard::stringFretOf(cell);
@@ -123,10 +124,14 @@ void TestPatternView::rootDrawnWhateverCharacterOne() {
 void TestPatternView::oddMasks_data() {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("sameAs");
-    QTest::newRow("empty mask is the root alone") << "" << "100000000000";
-    QTest::newRow("short mask") << "1010" << "101000000000";
-    QTest::newRow("stray characters are unchosen") << "1x1?11a1 1-1" << "101011010101";
-    QTest::newRow("characters past twelve ignored") << "101011010101111" << "101011010101";
+    QTest::newRow("empty mask is the root alone") << ""
+                                                  << "100000000000";
+    QTest::newRow("short mask") << "1010"
+                                << "101000000000";
+    QTest::newRow("stray characters are unchosen") << "1x1?11a1 1-1"
+                                                   << "101011010101";
+    QTest::newRow("characters past twelve ignored") << "101011010101111"
+                                                    << "101011010101";
 }
 
 void TestPatternView::oddMasks() {

@@ -20,7 +20,9 @@ std::string_view view(const QByteArray& b) {
     return std::string_view(b.constData(), static_cast<std::size_t>(b.size()));
 }
 
-QString text(const std::u32string& s) { return QString::fromStdU32String(s); }
+QString text(const std::u32string& s) {
+    return QString::fromStdU32String(s);
+}
 
 patternfile::Pattern pattern(const QString& mask, const QString& name) {
     return {mask.toStdU32String(), name.toStdU32String()};
@@ -33,7 +35,7 @@ const QString kName24 = QStringLiteral("Altered (super Locrian)!");
 
 class TestPatternFile : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void readFields_data();
     void readFields();
     void readLooksAtNoMoreThan36Bytes();
@@ -53,29 +55,48 @@ void TestPatternFile::readFields_data() {
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("major with name") << kMajor + "Ionian\r\n" << "101011010101" << "Ionian";
-    QTest::newRow("mask only") << kMajor + "\r\n" << "101011010101" << "";
-    QTest::newRow("mask without line end") << kMajor << "101011010101" << "";
-    QTest::newRow("4-character file") << bytes("1010\r\n") << "1010" << "";
-    QTest::newRow("2-byte empty pattern") << bytes("\r\n") << "" << "";
-    QTest::newRow("empty file") << QByteArray() << "" << "";
-    QTest::newRow("lone carriage return") << bytes("\r") << "" << "";
-    QTest::newRow("name cut to 24") << kMajor + QByteArray(30, 'A') + "\r\n" << "101011010101"
-                                    << QString(24, 'A');
-    QTest::newRow("CR at position 37") << kMajor + kName24.toLatin1() + "\r\n" << "101011010101"
-                                       << kName24;
+    QTest::newRow("major with name") << kMajor + "Ionian\r\n"
+                                     << "101011010101"
+                                     << "Ionian";
+    QTest::newRow("mask only") << kMajor + "\r\n"
+                               << "101011010101"
+                               << "";
+    QTest::newRow("mask without line end") << kMajor << "101011010101"
+                                           << "";
+    QTest::newRow("4-character file") << bytes("1010\r\n") << "1010"
+                                      << "";
+    QTest::newRow("2-byte empty pattern") << bytes("\r\n") << ""
+                                          << "";
+    QTest::newRow("empty file") << QByteArray() << ""
+                                << "";
+    QTest::newRow("lone carriage return") << bytes("\r") << ""
+                                          << "";
+    QTest::newRow("name cut to 24") << kMajor + QByteArray(30, 'A') + "\r\n"
+                                    << "101011010101" << QString(24, 'A');
+    QTest::newRow("CR at position 37") << kMajor + kName24.toLatin1() + "\r\n"
+                                       << "101011010101" << kName24;
     QTest::newRow("CR at position 36") << kMajor + kName24.left(23).toLatin1() + "\r\n"
                                        << "101011010101" << kName24.left(23);
     QTest::newRow("bytes after 36 ignored") << kMajor + kName24.toLatin1() + "more\r\n"
                                             << "101011010101" << kName24;
-    QTest::newRow("bare LF stays in name") << kMajor + "Dorian\n" << "101011010101" << "Dorian\n";
-    QTest::newRow("LF then more text") << kMajor + "Do\nrian\n" << "101011010101" << "Do\nrian\n";
-    QTest::newRow("CR ends name") << kMajor + "Blues\rjunk\r\n" << "101011010101" << "Blues";
-    QTest::newRow("CR first in name") << kMajor + "\rName\r\n" << "101011010101" << "";
-    QTest::newRow("CR in mask keeps name position")
-        << bytes("1010\r\n123456Name\r\n") << "1010" << "Name";
-    QTest::newRow("CR first in mask") << bytes("\r\n1010101010Name\r\n") << "" << "Name";
-    QTest::newRow("LF in mask") << bytes("1010\n1010101Major\r\n") << "1010\n1010101" << "Major";
+    QTest::newRow("bare LF stays in name") << kMajor + "Dorian\n"
+                                           << "101011010101"
+                                           << "Dorian\n";
+    QTest::newRow("LF then more text") << kMajor + "Do\nrian\n"
+                                       << "101011010101"
+                                       << "Do\nrian\n";
+    QTest::newRow("CR ends name") << kMajor + "Blues\rjunk\r\n"
+                                  << "101011010101"
+                                  << "Blues";
+    QTest::newRow("CR first in name") << kMajor + "\rName\r\n"
+                                      << "101011010101"
+                                      << "";
+    QTest::newRow("CR in mask keeps name position") << bytes("1010\r\n123456Name\r\n") << "1010"
+                                                    << "Name";
+    QTest::newRow("CR first in mask") << bytes("\r\n1010101010Name\r\n") << ""
+                                      << "Name";
+    QTest::newRow("LF in mask") << bytes("1010\n1010101Major\r\n") << "1010\n1010101"
+                                << "Major";
     QTest::newRow("other mask characters") << bytes("1x1-11 1a101Name\r\n") << "1x1-11 1a101"
                                            << "Name";
     QTest::newRow("NUL bytes") << kMajor + bytes("a\0b\r\n") << "101011010101"
@@ -86,8 +107,7 @@ void TestPatternFile::readFields_data() {
     QTest::newRow("bytes 0xA0-0xFF") << kMajor + bytes("Caf\xE9 \xA0\xBD\xFF\r\n") << "101011010101"
                                      << QString::fromUtf8("Caf\u00E9 \u00A0\u00BD\u00FF");
     QTest::newRow("high bytes in mask")
-        << bytes("\xF1\x80\x31\x30") << QString::fromUtf8("\u00F1\u20AC10")
-                                        << "";
+        << bytes("\xF1\x80\x31\x30") << QString::fromUtf8("\u00F1\u20AC10") << "";
 }
 
 void TestPatternFile::readFields() {
@@ -131,34 +151,44 @@ void TestPatternFile::write_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("file");
 
-    QTest::newRow("major, six letters: 20 bytes") << "101011010101" << "Ionian"
-                                                  << kMajor + "Ionian\r\n";
-    QTest::newRow("both empty: line end only") << "" << "" << bytes("\r\n");
-    QTest::newRow("mask only") << "101011010101" << "" << kMajor + "\r\n";
-    QTest::newRow("short mask, no name") << "1010" << "" << bytes("1010\r\n");
-    QTest::newRow("10-character mask, no name") << "1010110101" << "" << bytes("1010110101\r\n");
-    QTest::newRow("11-character mask keeps LF out of name")
-        << "10101101010" << "" << bytes("10101101010\r\r\n");
-    QTest::newRow("short mask keeps name at 13")
-        << "1010" << "Name" << bytes("1010\r\r\r\r\r\r\r\rName\r\n");
-    QTest::newRow("no mask keeps name at 13") << "" << "Name" << QByteArray(12, '\r') + "Name\r\n";
-    QTest::newRow("LF in name") << "101011010101" << "Dorian\n" << kMajor + "Dorian\n\r\n";
+    QTest::newRow("major, six letters: 20 bytes") << "101011010101"
+                                                  << "Ionian" << kMajor + "Ionian\r\n";
+    QTest::newRow("both empty: line end only") << ""
+                                               << "" << bytes("\r\n");
+    QTest::newRow("mask only") << "101011010101"
+                               << "" << kMajor + "\r\n";
+    QTest::newRow("short mask, no name") << "1010"
+                                         << "" << bytes("1010\r\n");
+    QTest::newRow("10-character mask, no name") << "1010110101"
+                                                << "" << bytes("1010110101\r\n");
+    QTest::newRow("11-character mask keeps LF out of name") << "10101101010"
+                                                            << "" << bytes("10101101010\r\r\n");
+    QTest::newRow("short mask keeps name at 13") << "1010"
+                                                 << "Name" << bytes("1010\r\r\r\r\r\r\r\rName\r\n");
+    QTest::newRow("no mask keeps name at 13") << ""
+                                              << "Name" << QByteArray(12, '\r') + "Name\r\n";
+    QTest::newRow("LF in name") << "101011010101"
+                                << "Dorian\n"
+                                << kMajor + "Dorian\n\r\n";
     QTest::newRow("euro and accents")
         << "101011010101" << QString::fromUtf8("\u20ACd\u00E9j\u00E0 \u2013")
-                                      << kMajor + bytes("\x80" "d\xE9j\xE0 \x96\r\n");
+        << kMajor + bytes("\x80"
+                          "d\xE9j\xE0 \x96\r\n");
     QTest::newRow("undefined bytes as controls")
-        << "101011010101" << QString::fromUtf8("\u0081\u009D")
-                                                 << kMajor + bytes("\x81\x9D\r\n");
-    QTest::newRow("mask of 13 refused") << "1010110101010" << "" << QByteArray();
+        << "101011010101" << QString::fromUtf8("\u0081\u009D") << kMajor + bytes("\x81\x9D\r\n");
+    QTest::newRow("mask of 13 refused") << "1010110101010"
+                                        << "" << QByteArray();
     QTest::newRow("name of 25 refused") << "101011010101" << kName24 + "x" << QByteArray();
-    QTest::newRow("CR in name refused") << "101011010101" << "Do\rrian" << QByteArray();
-    QTest::newRow("CR in mask refused") << "1010\r" << "" << QByteArray();
+    QTest::newRow("CR in name refused") << "101011010101"
+                                        << "Do\rrian" << QByteArray();
+    QTest::newRow("CR in mask refused") << "1010\r"
+                                        << "" << QByteArray();
     QTest::newRow("Greek refused")
         << "101011010101" << QString::fromUtf8("\u03A9mega") << QByteArray();
-    QTest::newRow("C1 taken by euro refused") << "101011010101" << QString::fromUtf8("\u0080")
-                                              << QByteArray();
-    QTest::newRow("non-BMP refused") << "101011010101" << QString::fromUtf8("\U0001F3B8")
-                                     << QByteArray();
+    QTest::newRow("C1 taken by euro refused")
+        << "101011010101" << QString::fromUtf8("\u0080") << QByteArray();
+    QTest::newRow("non-BMP refused")
+        << "101011010101" << QString::fromUtf8("\U0001F3B8") << QByteArray();
 }
 
 void TestPatternFile::write() {

@@ -51,7 +51,7 @@ QList<int> degrees(const QString& mask) {
 
 class TestPresets : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase();
     void everyFileIsAWellFormedPattern();
     void namesAndMasksAreUnique();
@@ -61,7 +61,7 @@ private slots:
     void modeFamiliesAreRotations();
     void buildPlacesEveryPresetBesideTheProgram();
 
-private:
+  private:
     QList<Preset> m_presets;
     QHash<QString, QString> m_maskOf; // file name -> mask
 };
@@ -106,16 +106,26 @@ void TestPresets::namesAndMasksAreUnique() {
 void TestPresets::documentedPresets_data() {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QString>("mask");
-    QTest::newRow("major scale") << "Ionian.pat" << "101011010101";
-    QTest::newRow("natural minor") << "Aeolian.pat" << "101101011010";
-    QTest::newRow("minor pentatonic") << "MinorPentatonic.pat" << "100101010010";
-    QTest::newRow("blues") << "MinorBlues.pat" << "100101110010";
-    QTest::newRow("whole tone") << "WholeTone.pat" << "101010101010";
-    QTest::newRow("chromatic") << "Chromatic.pat" << "111111111111";
-    QTest::newRow("half-whole diminished") << "DiminishedHalfWhole.pat" << "110110110110";
-    QTest::newRow("whole-half diminished") << "DiminishedWholeHalf.pat" << "101101101101";
-    QTest::newRow("Hungarian minor") << "HungarianMinor.pat" << "101100111001";
-    QTest::newRow("Hirajoshi") << "Hirajoshi.pat" << "101100011000";
+    QTest::newRow("major scale") << "Ionian.pat"
+                                 << "101011010101";
+    QTest::newRow("natural minor") << "Aeolian.pat"
+                                   << "101101011010";
+    QTest::newRow("minor pentatonic") << "MinorPentatonic.pat"
+                                      << "100101010010";
+    QTest::newRow("blues") << "MinorBlues.pat"
+                           << "100101110010";
+    QTest::newRow("whole tone") << "WholeTone.pat"
+                                << "101010101010";
+    QTest::newRow("chromatic") << "Chromatic.pat"
+                               << "111111111111";
+    QTest::newRow("half-whole diminished") << "DiminishedHalfWhole.pat"
+                                           << "110110110110";
+    QTest::newRow("whole-half diminished") << "DiminishedWholeHalf.pat"
+                                           << "101101101101";
+    QTest::newRow("Hungarian minor") << "HungarianMinor.pat"
+                                     << "101100111001";
+    QTest::newRow("Hirajoshi") << "Hirajoshi.pat"
+                               << "101100011000";
 }
 
 void TestPresets::documentedPresets() {
@@ -127,17 +137,15 @@ void TestPresets::documentedPresets() {
 
 void TestPresets::modeFamiliesAreRotations_data() {
     QTest::addColumn<QStringList>("modes"); // parent scale first, then its modes in degree order
-    QTest::newRow("major") << QStringList{"Ionian.pat",     "Dorian.pat",  "Phrygian.pat",
-                                          "Lydian.pat",     "Mixolydian.pat", "Aeolian.pat",
+    QTest::newRow("major") << QStringList{"Ionian.pat", "Dorian.pat",     "Phrygian.pat",
+                                          "Lydian.pat", "Mixolydian.pat", "Aeolian.pat",
                                           "Locrian.pat"};
-    QTest::newRow("harmonic minor")
-        << QStringList{"HarmonicMinor.pat", "LocrianNatural6.pat", "IonianSharp5.pat",
-                       "DorianSharp4.pat",  "PhrygianDominant.pat", "LydianSharp2.pat",
-                       "Ultralocrian.pat"};
-    QTest::newRow("melodic minor")
-        << QStringList{"MelodicMinor.pat",   "DorianFlat2.pat",     "LydianAugmented.pat",
-                       "LydianDominant.pat", "MixolydianFlat6.pat", "LocrianSharp2.pat",
-                       "Altered.pat"};
+    QTest::newRow("harmonic minor") << QStringList{
+        "HarmonicMinor.pat",    "LocrianNatural6.pat", "IonianSharp5.pat", "DorianSharp4.pat",
+        "PhrygianDominant.pat", "LydianSharp2.pat",    "Ultralocrian.pat"};
+    QTest::newRow("melodic minor") << QStringList{
+        "MelodicMinor.pat",    "DorianFlat2.pat",   "LydianAugmented.pat", "LydianDominant.pat",
+        "MixolydianFlat6.pat", "LocrianSharp2.pat", "Altered.pat"};
 }
 
 void TestPresets::modeFamiliesAreRotations() {

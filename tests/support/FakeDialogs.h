@@ -10,7 +10,7 @@
 namespace fretloom::test {
 
 class FakeDialogs final : public Dialogs {
-public:
+  public:
     struct Message {
         QString title;
         QString text;

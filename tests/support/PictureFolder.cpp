@@ -19,7 +19,9 @@ void writePicture(const QString& path, const Bitmap& picture) {
 
 } // namespace
 
-PictureFolder::PictureFolder(Sizes sizes) { writePictures(m_dir.path(), sizes); }
+PictureFolder::PictureFolder(Sizes sizes) {
+    writePictures(m_dir.path(), sizes);
+}
 
 void writePictures(const QString& folder, PictureFolder::Sizes sizes) {
     const QDir dir(folder);

@@ -9,13 +9,13 @@
 namespace fretloom::test {
 
 class PictureFolder {
-public:
+  public:
     enum class Sizes { Normal, WithDoubleSize };
     explicit PictureFolder(Sizes sizes = Sizes::Normal);
     QString path() const { return m_dir.path(); }
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 

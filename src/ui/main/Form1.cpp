@@ -26,8 +26,9 @@ namespace fretloom {
 
 namespace {
 
-
-QRect toQRect(fretboard::Rect r) { return QRect(r.left, r.top, r.width, r.height); }
+QRect toQRect(fretboard::Rect r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
 
 // Mask characters by position. Anything but plain ASCII becomes '?', which
 // counts as an unchosen slot and keeps later characters in place.
@@ -100,7 +101,8 @@ void Form1::createControls() {
     m_cboKey->setEditText(QString());
     m_cboKey->setToolTip(QStringLiteral("Select the key."));
 
-    m_lblPattern = makeLabel(this, "lblPattern", QStringLiteral("Pattern:"), QRect(256, 176, 73, 17));
+    m_lblPattern =
+        makeLabel(this, "lblPattern", QStringLiteral("Pattern:"), QRect(256, 176, 73, 17));
     m_lblView = makeLabel(this, "lblView", QStringLiteral("View Using:"), QRect(24, 208, 65, 17));
 
     m_optDots = new QRadioButton(QStringLiteral("Dots"), this);
@@ -110,7 +112,8 @@ void Form1::createControls() {
     m_optNumbers->setObjectName(QStringLiteral("optNumbers"));
     m_optNumbers->setGeometry(152, 208, 65, 17);
 
-    m_lblFormula = makeLabel(this, "lblFormula", QStringLiteral("Formula:"), QRect(256, 208, 73, 17));
+    m_lblFormula =
+        makeLabel(this, "lblFormula", QStringLiteral("Formula:"), QRect(256, 208, 73, 17));
     m_txtFormula = new QLineEdit(this);
     m_txtFormula->setObjectName(QStringLiteral("txtFormula"));
     m_txtFormula->setGeometry(328, 208, 225, 19);
@@ -130,9 +133,12 @@ void Form1::createControls() {
     m_Text2->hide();
 
     const QString viewTip = QStringLiteral("View the selected pattern.");
-    m_cmdOpen = makeButton(this, "cmdOpen", QStringLiteral("&Open"), QRect(8, 248, 81, 33), viewTip);
-    m_cmdView = makeButton(this, "cmdView", QStringLiteral("&View"), QRect(96, 248, 81, 33), viewTip);
-    m_cmdSave = makeButton(this, "cmdSave", QStringLiteral("&Save"), QRect(184, 248, 81, 33), viewTip);
+    m_cmdOpen =
+        makeButton(this, "cmdOpen", QStringLiteral("&Open"), QRect(8, 248, 81, 33), viewTip);
+    m_cmdView =
+        makeButton(this, "cmdView", QStringLiteral("&View"), QRect(96, 248, 81, 33), viewTip);
+    m_cmdSave =
+        makeButton(this, "cmdSave", QStringLiteral("&Save"), QRect(184, 248, 81, 33), viewTip);
     m_cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("&Print"), QRect(272, 248, 81, 33),
                             QStringLiteral("Print the selected pattern."));
     m_Custom = makeButton(this, "Custom", QStringLiteral("&Custom"), QRect(360, 248, 81, 33),
@@ -144,9 +150,9 @@ void Form1::createControls() {
 }
 
 void Form1::setTabOrder() {
-    const QWidget* order[] = {m_cmdView,   m_cmdExit, m_cmdPrint, m_Custom,  m_optDots,
-                              m_optNumbers, m_txtFormula, m_cmdHelp, m_cboKey, m_cmdOpen,
-                              m_cmdSave};
+    const QWidget* order[] = {m_cmdView, m_cmdExit,    m_cmdPrint,   m_Custom,
+                              m_optDots, m_optNumbers, m_txtFormula, m_cmdHelp,
+                              m_cboKey,  m_cmdOpen,    m_cmdSave};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
     for (QLineEdit* hidden : {m_Text1, m_Text2})
@@ -283,11 +289,10 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::reportMissingPicture(const QString& what) {
-    m_services.dialogs->message(
-        this, QStringLiteral("Fretloom"),
-        what + QStringLiteral("\n\nLooked in:\n") +
-            m_services.pictures->searchedFolders().join(QLatin1Char('\n')),
-        MessageButtons::Ok);
+    m_services.dialogs->message(this, QStringLiteral("Fretloom"),
+                                what + QStringLiteral("\n\nLooked in:\n") +
+                                    m_services.pictures->searchedFolders().join(QLatin1Char('\n')),
+                                MessageButtons::Ok);
 }
 
 void Form1::bringForward(QWidget* window) {

@@ -29,7 +29,7 @@ class frmHelp;
 
 class Form1 : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Form1(const AppServices& services, QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -61,10 +61,10 @@ public:
     void cmdHelp_Click();
     void cmdExit_Click();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void createControls();
     void createFretboard();
     void setTabOrder();

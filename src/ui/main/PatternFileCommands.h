@@ -16,7 +16,7 @@ class Dialogs;
 struct FileDialogSettings;
 
 class PatternFileCommands {
-public:
+  public:
     struct Fields {
         QString mask;
         QString name;
@@ -36,7 +36,7 @@ public:
     static FileDialogSettings openDialog();
     static FileDialogSettings saveDialog();
 
-private:
+  private:
     void reportFailure(const QString& text);
 
     QWidget* m_window;

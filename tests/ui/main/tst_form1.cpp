@@ -35,7 +35,7 @@ QStringList cellPictures(const Form1& window, const QString& prefix, int count) 
 
 class TestForm1 : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -58,7 +58,7 @@ private slots:
     void nameLabelShowsPlainText();
     void exitAndFrameCloseEndTheWindow();
 
-private:
+  private:
     std::unique_ptr<Form1> makeWindow(QStringList fallback = {});
 
     std::unique_ptr<PictureFolder> m_folder;
@@ -133,16 +133,26 @@ void TestForm1::controlsLaidOut_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("toolTip");
     const QString viewTip = "View the selected pattern.";
-    QTest::newRow("txtKey") << "txtKey" << QRect(24, 176, 33, 17) << "Key:" << "";
-    QTest::newRow("cboKey") << "cboKey" << QRect(64, 176, 73, 21) << "" << "Select the key.";
-    QTest::newRow("lblPattern") << "lblPattern" << QRect(256, 176, 73, 17) << "Pattern:" << "";
-    QTest::newRow("lblView") << "lblView" << QRect(24, 208, 65, 17) << "View Using:" << "";
-    QTest::newRow("optDots") << "optDots" << QRect(96, 208, 49, 17) << "Dots" << "";
-    QTest::newRow("optNumbers") << "optNumbers" << QRect(152, 208, 65, 17) << "Numbers" << "";
-    QTest::newRow("lblFormula") << "lblFormula" << QRect(256, 208, 73, 17) << "Formula:" << "";
-    QTest::newRow("txtFormula") << "txtFormula" << QRect(328, 208, 225, 19) << "" << "";
-    QTest::newRow("Text1") << "Text1" << QRect(168, 240, 153, 19) << "" << "";
-    QTest::newRow("Text2") << "Text2" << QRect(360, 240, 161, 19) << "" << "";
+    QTest::newRow("txtKey") << "txtKey" << QRect(24, 176, 33, 17) << "Key:"
+                            << "";
+    QTest::newRow("cboKey") << "cboKey" << QRect(64, 176, 73, 21) << ""
+                            << "Select the key.";
+    QTest::newRow("lblPattern") << "lblPattern" << QRect(256, 176, 73, 17) << "Pattern:"
+                                << "";
+    QTest::newRow("lblView") << "lblView" << QRect(24, 208, 65, 17) << "View Using:"
+                             << "";
+    QTest::newRow("optDots") << "optDots" << QRect(96, 208, 49, 17) << "Dots"
+                             << "";
+    QTest::newRow("optNumbers") << "optNumbers" << QRect(152, 208, 65, 17) << "Numbers"
+                                << "";
+    QTest::newRow("lblFormula") << "lblFormula" << QRect(256, 208, 73, 17) << "Formula:"
+                                << "";
+    QTest::newRow("txtFormula") << "txtFormula" << QRect(328, 208, 225, 19) << ""
+                                << "";
+    QTest::newRow("Text1") << "Text1" << QRect(168, 240, 153, 19) << ""
+                           << "";
+    QTest::newRow("Text2") << "Text2" << QRect(360, 240, 161, 19) << ""
+                           << "";
     QTest::newRow("cmdOpen") << "cmdOpen" << QRect(8, 248, 81, 33) << "&Open" << viewTip;
     QTest::newRow("cmdView") << "cmdView" << QRect(96, 248, 81, 33) << "&View" << viewTip;
     QTest::newRow("cmdSave") << "cmdSave" << QRect(184, 248, 81, 33) << "&Save" << viewTip;
@@ -156,7 +166,8 @@ void TestForm1::controlsLaidOut_data() {
                              << "End the application.";
     for (int k = 1; k <= 12; ++k)
         QTest::newRow(qPrintable(QString("Imagep%1").arg(k)))
-            << QString("Imagep%1").arg(k) << QRect(328 + 24 * (k - 1), 176, 25, 17) << "" << "";
+            << QString("Imagep%1").arg(k) << QRect(328 + 24 * (k - 1), 176, 25, 17) << ""
+            << "";
 }
 
 void TestForm1::controlsLaidOut() {
@@ -217,9 +228,9 @@ void TestForm1::tabOrder() {
             focus = focus->parentWidget();
         visited << (focus ? focus->objectName() : QString());
     }
-    QCOMPARE(visited, QStringList({"cmdExit", "cmdPrint", "Custom", "optDots", "txtFormula",
-                                   "cmdHelp", "cboKey", "cmdOpen", "cmdSave", "cmdView",
-                                   "cmdExit"}));
+    QCOMPARE(visited,
+             QStringList({"cmdExit", "cmdPrint", "Custom", "optDots", "txtFormula", "cmdHelp",
+                          "cboKey", "cmdOpen", "cmdSave", "cmdView", "cmdExit"}));
 }
 
 void TestForm1::viewDrawsMajorInC_data() {
@@ -229,15 +240,19 @@ void TestForm1::viewDrawsMajorInC_data() {
     QTest::addColumn<QString>("image2");
     QTest::addColumn<QString>("image9");
     QTest::newRow("dots") << false
-                          << QStringList{"o.bmp",   "space.bmp", "dot.bmp", "space.bmp",
-                                         "dot.bmp", "dot.bmp",   "space.bmp", "dot.bmp",
-                                         "space.bmp", "dot.bmp", "space.bmp", "dot.bmp"}
-                          << "dot.bmp" << "dot.bmp" << "o.bmp";
+                          << QStringList{"o.bmp",     "space.bmp", "dot.bmp",   "space.bmp",
+                                         "dot.bmp",   "dot.bmp",   "space.bmp", "dot.bmp",
+                                         "space.bmp", "dot.bmp",   "space.bmp", "dot.bmp"}
+                          << "dot.bmp"
+                          << "dot.bmp"
+                          << "o.bmp";
     QTest::newRow("numbers") << true
-                             << QStringList{"1.bmp",   "space.bmp", "2.bmp", "space.bmp",
-                                            "3.bmp",   "4.bmp",     "space.bmp", "5.bmp",
-                                            "space.bmp", "6.bmp",   "space.bmp", "7.bmp"}
-                             << "3.bmp" << "4.bmp" << "1.bmp";
+                             << QStringList{"1.bmp",     "space.bmp", "2.bmp",     "space.bmp",
+                                            "3.bmp",     "4.bmp",     "space.bmp", "5.bmp",
+                                            "space.bmp", "6.bmp",     "space.bmp", "7.bmp"}
+                             << "3.bmp"
+                             << "4.bmp"
+                             << "1.bmp";
 }
 
 void TestForm1::viewDrawsMajorInC() {
@@ -295,7 +310,8 @@ void TestForm1::viewTwiceGivesTheSameResult() {
     window->Text1()->setText("100101010010");
     window->cboKey()->setEditText("A#(Bb)");
     window->cmdView_Click();
-    const QStringList first = cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12);
+    const QStringList first =
+        cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12);
     const QString text = window->txtFormula()->text();
     window->cmdView_Click();
     QCOMPARE(cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12), first);
@@ -321,7 +337,8 @@ void TestForm1::viewSeesAChangedPictureFile() {
 void TestForm1::viewWithoutKnownKey_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("mask");
-    QTest::newRow("empty key, no pattern ever loaded") << "" << "";
+    QTest::newRow("empty key, no pattern ever loaded") << ""
+                                                       << "";
     QTest::newRow("empty key") << "" << kMajor;
     QTest::newRow("typed text") << "H" << kMajor;
     QTest::newRow("lower case") << "c" << kMajor;
@@ -335,7 +352,8 @@ void TestForm1::viewWithoutKnownKey() {
     window->Text1()->setText("111000000000");
     window->cboKey()->setEditText("D");
     window->cmdView_Click();
-    const QStringList before = cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12);
+    const QStringList before =
+        cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12);
 
     window->Text1()->setText(mask);
     window->cboKey()->setEditText(key);
@@ -356,7 +374,8 @@ void TestForm1::keyAndModeChangeNothingUntilView() {
     window->Text1()->setText(kMajor);
     window->cboKey()->setCurrentIndex(0);
     window->cmdView_Click();
-    const QStringList before = cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12);
+    const QStringList before =
+        cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12);
     window->show();
     window->cboKey()->setCurrentIndex(5);
     QTest::mouseClick(window->optNumbers(), Qt::LeftButton);
@@ -390,7 +409,8 @@ void TestForm1::missingPictureDuringViewChangesNothing() {
     window->Text1()->setText(kMajor);
     window->cboKey()->setEditText("C");
     window->cmdView_Click();
-    const QStringList before = cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12);
+    const QStringList before =
+        cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12);
 
     QVERIFY(QFile::remove(m_folder->filePath("b3.bmp")));
     window->Text1()->setText("101101011010");

@@ -47,8 +47,8 @@ QStringList pictures(const Form1& window) {
     for (int cell = 1; cell <= 177; ++cell)
         names << window.fretboardCell(cell)->pictureName();
     for (int slot = 1; slot <= 12; ++slot)
-        names << window.findChild<PictureCell*>(QStringLiteral("Imagep%1").arg(slot))
-                     ->pictureName();
+        names
+            << window.findChild<PictureCell*>(QStringLiteral("Imagep%1").arg(slot))->pictureName();
     return names;
 }
 
@@ -61,11 +61,13 @@ QList<int> cellsInPattern(const Form1& window) {
     return cells;
 }
 
-QString presetsFolder() { return qEnvironmentVariable("FRETLOOM_BUILD_DIR") + "/patterns"; }
+QString presetsFolder() {
+    return qEnvironmentVariable("FRETLOOM_BUILD_DIR") + "/patterns";
+}
 
 // Files may not grow past `limit` bytes while it lives: writes fail as on a full disk.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t limit) {
         getrlimit(RLIMIT_FSIZE, &m_previous);
         m_previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -78,7 +80,7 @@ public:
         std::signal(SIGXFSZ, m_previousHandler);
     }
 
-private:
+  private:
     rlimit m_previous{};
     void (*m_previousHandler)(int) = nullptr;
 };
@@ -87,7 +89,7 @@ private:
 
 class TestOpenAndSave : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
 
@@ -107,7 +109,7 @@ private slots:
     void failedSaveKeepsPreviousFile_data();
     void failedSaveKeepsPreviousFile();
 
-private:
+  private:
     std::unique_ptr<Form1> makeWindow();
     QString path(const QString& name) const { return m_folder->filePath(name); }
     void clickOpen(Form1& window, const QString& answer);
@@ -256,19 +258,23 @@ void TestOpenAndSave::openFiles_data() {
 
     QTest::newRow("mask and name") << QByteArray("101011010101Ionian\r\n") << kMajor << "Ionian";
     QTest::newRow("mask only") << QByteArray("101011010101\r\n") << kMajor << "";
-    QTest::newRow("4 characters") << QByteArray("1010\r\n") << "1010" << "";
-    QTest::newRow("empty pattern") << QByteArray("\r\n") << "" << "";
-    QTest::newRow("empty file") << QByteArray() << "" << "";
+    QTest::newRow("4 characters") << QByteArray("1010\r\n") << "1010"
+                                  << "";
+    QTest::newRow("empty pattern") << QByteArray("\r\n") << ""
+                                   << "";
+    QTest::newRow("empty file") << QByteArray() << ""
+                                << "";
     QTest::newRow("24-character name")
         << (kMajor + kName24 + "\r\n").toLatin1() << kMajor << kName24;
-    QTest::newRow("long name cut") << (kMajor + kName24 + "and more\r\n").toLatin1() << kMajor
-                                   << kName24;
+    QTest::newRow("long name cut")
+        << (kMajor + kName24 + "and more\r\n").toLatin1() << kMajor << kName24;
     QTest::newRow("bare LF") << QByteArray("101011010101Dorian\n") << kMajor << "Dorian\n";
-    QTest::newRow("odd mask") << QByteArray("1x0-Blues!!!Name\r\n") << "1x0-Blues!!!" << "Name";
+    QTest::newRow("odd mask") << QByteArray("1x0-Blues!!!Name\r\n") << "1x0-Blues!!!"
+                              << "Name";
     QTest::newRow("Windows-1252") << kMajor.toLatin1() + bytes("Caf\xE9 \x96 \x80\r\n") << kMajor
                                   << QString::fromUtf8("Caf\u00E9 \u2013 \u20AC");
-    QTest::newRow("markup stays text") << QByteArray("101011010101<b>x</b>\r\n") << kMajor
-                                       << "<b>x</b>";
+    QTest::newRow("markup stays text")
+        << QByteArray("101011010101<b>x</b>\r\n") << kMajor << "<b>x</b>";
 }
 
 void TestOpenAndSave::openFiles() {
@@ -352,7 +358,8 @@ void TestOpenAndSave::saveWrites_data() {
     QTest::addColumn<QByteArray>("content");
 
     QTest::newRow("major, 20 bytes") << kMajor << "Ionian" << QByteArray("101011010101Ionian\r\n");
-    QTest::newRow("empty pattern, 2 bytes") << "" << "" << QByteArray("\r\n");
+    QTest::newRow("empty pattern, 2 bytes") << ""
+                                            << "" << QByteArray("\r\n");
     QTest::newRow("24-character name")
         << kMajor << kName24 << (kMajor + kName24 + "\r\n").toLatin1();
     QTest::newRow("non-ASCII name") << kMajor << QString::fromUtf8("Caf\u00E9 \u2013 \u20AC")
@@ -456,8 +463,8 @@ void TestOpenAndSave::failedSaveKeepsPreviousFile() {
     const QStringList before = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
     clickSave(*window, target);
     limit.reset();
-    QFile::setPermissions(m_folder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                QFileDevice::ExeOwner);
+    QFile::setPermissions(m_folder->path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     verifyOneMessage("Error saving file");
     QCOMPARE(readFile(path("Kept.pat")), previous);

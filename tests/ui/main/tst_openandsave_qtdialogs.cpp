@@ -42,7 +42,7 @@ QByteArray readFile(const QString& path) {
 // `answer`, which must close it. A dialog still open after a few seconds is
 // closed, so a test fails instead of hanging.
 template <typename T> class ModalAnswer {
-public:
+  public:
     explicit ModalAnswer(std::function<void(T*)> answer) : m_answer(std::move(answer)) {
         QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { poll(); });
         m_clock.start();
@@ -50,7 +50,7 @@ public:
     }
     bool answered() const { return m_answered; }
 
-private:
+  private:
     void poll() {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
             m_poll.stop();
@@ -103,12 +103,9 @@ struct SeenFileDialog {
 };
 
 SeenFileDialog look(QFileDialog* dialog) {
-    return {dialog->windowTitle(),
-            dialog->nameFilters(),
-            dialog->defaultSuffix(),
-            dialog->directory().absolutePath(),
-            dialog->acceptMode(),
-            !dialog->testOption(QFileDialog::DontConfirmOverwrite),
+    return {dialog->windowTitle(),   dialog->nameFilters(),
+            dialog->defaultSuffix(), dialog->directory().absolutePath(),
+            dialog->acceptMode(),    !dialog->testOption(QFileDialog::DontConfirmOverwrite),
             listedFiles(dialog)};
 }
 
@@ -116,7 +113,7 @@ SeenFileDialog look(QFileDialog* dialog) {
 
 class TestOpenAndSaveQtDialogs : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
@@ -125,7 +122,7 @@ private slots:
     void saveThroughTheFileDialog();
     void failureShowsTheMessageBox();
 
-private:
+  private:
     QString path(const QString& name) const { return m_folder->filePath(name); }
     void click(Form1& window, const char* button) {
         QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
