@@ -86,7 +86,7 @@ void paintMarker(Bitmap& bmp, int scale, double cx, double radius) {
             });
             if (c > 0.0) {
                 auto mix = [c](std::uint8_t ink) {
-                    return static_cast<std::uint8_t>(255 - (255 - ink) * c + 0.5);
+                    return static_cast<std::uint8_t>(std::lround(255 - (255 - ink) * c));
                 };
                 bmp.setPixel(x, y, {mix(kMarker.r), mix(kMarker.g), mix(kMarker.b)});
             }

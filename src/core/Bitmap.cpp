@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace fretloom {
 
@@ -11,15 +12,20 @@ Bitmap::Bitmap(int width, int height, Rgb fill)
     assert(width > 0 && height > 0);
 }
 
+std::size_t Bitmap::index(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+           static_cast<std::size_t>(x);
+}
+
 Rgb Bitmap::pixel(int x, int y) const {
     assert(x >= 0 && x < m_width && y >= 0 && y < m_height);
-    return m_pixels[static_cast<std::size_t>(y * m_width + x)];
+    return m_pixels[index(x, y)];
 }
 
 void Bitmap::setPixel(int x, int y, Rgb colour) {
     if (x < 0 || x >= m_width || y < 0 || y >= m_height)
         return;
-    m_pixels[static_cast<std::size_t>(y * m_width + x)] = colour;
+    m_pixels[index(x, y)] = colour;
 }
 
 void Bitmap::fillRect(int left, int top, int width, int height, Rgb colour) {
@@ -33,7 +39,9 @@ void Bitmap::blendBlack(int x, int y, double coverage) {
         return;
     const double keep = 1.0 - std::min(coverage, 1.0);
     Rgb p = pixel(x, y);
-    auto scale = [keep](std::uint8_t c) { return static_cast<std::uint8_t>(c * keep + 0.5); };
+    auto scale = [keep](std::uint8_t c) {
+        return static_cast<std::uint8_t>(std::lround(c * keep));
+    };
     setPixel(x, y, {scale(p.r), scale(p.g), scale(p.b)});
 }
 

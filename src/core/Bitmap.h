@@ -3,6 +3,7 @@
 // A small RGB raster and its BMP encoding, enough to draw the cell pictures
 // without any toolkit.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,8 @@ class Bitmap {
     void blendBlack(int x, int y, double coverage);
 
   private:
+    std::size_t index(int x, int y) const;
+
     int m_width;
     int m_height;
     std::vector<Rgb> m_pixels;
