@@ -2,6 +2,7 @@
 #include "PictureCell.h"
 #include "PictureFolder.h"
 #include "PictureLoader.h"
+#include "TestFiles.h"
 #include "main/Form1.h"
 
 #include <QComboBox>
@@ -25,21 +26,14 @@ using fretloom::test::PictureFolder;
 
 namespace {
 
+using fretloom::test::readFile;
+using fretloom::test::writeFile;
+
 const QString kMajor = QStringLiteral("101011010101");
 const QString kName24 = QStringLiteral("Altered (super Locrian)!");
 
 template <std::size_t N> QByteArray bytes(const char (&literal)[N]) {
     return QByteArray(literal, static_cast<qsizetype>(N - 1));
-}
-
-bool writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList pictures(const Form1& window) {

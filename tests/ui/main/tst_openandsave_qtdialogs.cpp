@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "PictureFolder.h"
 #include "PictureLoader.h"
+#include "TestFiles.h"
 #include "main/Form1.h"
 
 #include <QAbstractItemModel>
@@ -28,15 +29,8 @@ using fretloom::test::PictureFolder;
 
 namespace {
 
-bool writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using fretloom::test::readFile;
+using fretloom::test::writeFile;
 
 // While it lives, waits for a modal dialog of type T and hands it to
 // `answer`, which must close it. A dialog still open after a few seconds is
