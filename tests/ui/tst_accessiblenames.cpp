@@ -1,6 +1,7 @@
 // What assistive technology reads for the picture cells of the main window,
 // the editor and the print page, asked the way a screen reader's bridge asks.
 
+#include "CurrentFolder.h"
 #include "FakeDialogs.h"
 #include "Fretboard.h"
 #include "PictureCell.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace fretloom;
 using fretloom::test::PictureFolder;
@@ -59,20 +61,19 @@ class TestAccessibleNames : public QObject {
     std::unique_ptr<Form1> makeWindow();
 
     std::unique_ptr<PictureFolder> m_folder;
-    QString m_previousDir;
+    std::optional<test::CurrentFolder> m_current;
     test::FakeDialogs m_dialogs;
     std::unique_ptr<PictureLoader> m_loader;
 };
 
 void TestAccessibleNames::init() {
     m_folder = std::make_unique<PictureFolder>();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_folder->path());
+    m_current.emplace(m_folder->path());
     m_dialogs = test::FakeDialogs();
 }
 
 void TestAccessibleNames::cleanup() {
-    QDir::setCurrent(m_previousDir);
+    m_current.reset();
     m_folder.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "BitmapImage.h"
+#include "CurrentFolder.h"
 #include "FakeDialogs.h"
 #include "Fretboard.h"
 #include "PictureCell.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace fretloom;
 using fretloom::test::PictureFolder;
@@ -74,20 +76,19 @@ class TestHighDpi : public QObject {
     void viewMajorInC(Form1& window);
 
     std::unique_ptr<PictureFolder> m_folder;
-    QString m_previousDir;
+    std::optional<test::CurrentFolder> m_current;
     test::FakeDialogs m_dialogs;
     std::unique_ptr<PictureLoader> m_loader;
 };
 
 void TestHighDpi::init() {
     m_folder = std::make_unique<PictureFolder>(PictureFolder::Sizes::WithDoubleSize);
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_folder->path());
+    m_current.emplace(m_folder->path());
     m_dialogs = test::FakeDialogs();
 }
 
 void TestHighDpi::cleanup() {
-    QDir::setCurrent(m_previousDir);
+    m_current.reset();
     m_folder.reset();
 }
 

@@ -1,3 +1,4 @@
+#include "CurrentFolder.h"
 #include "PictureFolder.h"
 #include "PictureLoader.h"
 
@@ -6,6 +7,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 using namespace fretloom;
 
@@ -45,18 +48,17 @@ class TestPictureLoader : public QObject {
 
     std::unique_ptr<QTemporaryDir> m_working;
     std::unique_ptr<QTemporaryDir> m_program;
-    QString m_previousDir;
+    std::optional<test::CurrentFolder> m_current;
 };
 
 void TestPictureLoader::init() {
     m_working = std::make_unique<QTemporaryDir>();
     m_program = std::make_unique<QTemporaryDir>();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_working->path());
+    m_current.emplace(m_working->path());
 }
 
 void TestPictureLoader::cleanup() {
-    QDir::setCurrent(m_previousDir);
+    m_current.reset();
     m_working.reset();
     m_program.reset();
 }

@@ -1,4 +1,5 @@
 #include "Artwork.h"
+#include "CurrentFolder.h"
 #include "FakeDialogs.h"
 #include "PictureCell.h"
 #include "PictureFolder.h"
@@ -24,6 +25,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace fretloom;
 using fretloom::test::PictureFolder;
@@ -165,20 +167,19 @@ class TestFrmCustom : public QObject {
     frmCustom* openEditor(Form1& window);
 
     std::unique_ptr<PictureFolder> m_folder;
-    QString m_previousDir;
+    std::optional<test::CurrentFolder> m_current;
     test::FakeDialogs m_dialogs;
     std::unique_ptr<PictureLoader> m_loader;
 };
 
 void TestFrmCustom::init() {
     m_folder = std::make_unique<PictureFolder>();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_folder->path());
+    m_current.emplace(m_folder->path());
     m_dialogs = test::FakeDialogs();
 }
 
 void TestFrmCustom::cleanup() {
-    QDir::setCurrent(m_previousDir);
+    m_current.reset();
     m_folder.reset();
     processDeletes();
 }

@@ -1,3 +1,4 @@
+#include "CurrentFolder.h"
 #include "FakeDialogs.h"
 #include "PictureFolder.h"
 #include "PictureLoader.h"
@@ -17,6 +18,7 @@
 #include <QTextBrowser>
 
 #include <memory>
+#include <optional>
 
 using namespace fretloom;
 
@@ -64,7 +66,7 @@ class TestFrmHelp : public QObject {
     frmHelp* pressHelp();
 
     std::unique_ptr<test::PictureFolder> m_folder;
-    QString m_previousDir;
+    std::optional<test::CurrentFolder> m_current;
     test::FakeDialogs m_dialogs;
     std::unique_ptr<PictureLoader> m_loader;
     std::unique_ptr<Form1> m_main;
@@ -72,8 +74,7 @@ class TestFrmHelp : public QObject {
 
 void TestFrmHelp::init() {
     m_folder = std::make_unique<test::PictureFolder>();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_folder->path());
+    m_current.emplace(m_folder->path());
     m_loader = std::make_unique<PictureLoader>(QStringList());
     m_main = std::make_unique<Form1>(AppServices{&m_dialogs, m_loader.get()});
     QVERIFY(m_main->Form_Load());
@@ -86,7 +87,7 @@ void TestFrmHelp::cleanup() {
     m_main.reset();
     for (frmHelp* help : helpWindows())
         delete help;
-    QDir::setCurrent(m_previousDir);
+    m_current.reset();
     m_folder.reset();
 }
 

@@ -1,3 +1,4 @@
+#include "CurrentFolder.h"
 #include "FakeDialogs.h"
 #include "Fretboard.h"
 #include "PictureCell.h"
@@ -16,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace fretloom;
 using fretloom::test::PictureFolder;
@@ -62,20 +64,19 @@ class TestForm1 : public QObject {
     std::unique_ptr<Form1> makeWindow(QStringList fallback = {});
 
     std::unique_ptr<PictureFolder> m_folder;
-    QString m_previousDir;
+    std::optional<test::CurrentFolder> m_current;
     test::FakeDialogs m_dialogs;
     std::unique_ptr<PictureLoader> m_loader;
 };
 
 void TestForm1::init() {
     m_folder = std::make_unique<PictureFolder>();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_folder->path());
+    m_current.emplace(m_folder->path());
     m_dialogs = test::FakeDialogs();
 }
 
 void TestForm1::cleanup() {
-    QDir::setCurrent(m_previousDir);
+    m_current.reset();
     m_folder.reset();
 }
 

@@ -1,3 +1,4 @@
+#include "CurrentFolder.h"
 #include "FakeDialogs.h"
 #include "PictureCell.h"
 #include "PictureFolder.h"
@@ -17,6 +18,7 @@
 
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,20 +114,19 @@ class TestOpenAndSave : public QObject {
     void verifyOneMessage(const QString& text);
 
     std::unique_ptr<PictureFolder> m_folder;
-    QString m_previousDir;
+    std::optional<test::CurrentFolder> m_current;
     test::FakeDialogs m_dialogs;
     std::unique_ptr<PictureLoader> m_loader;
 };
 
 void TestOpenAndSave::init() {
     m_folder = std::make_unique<PictureFolder>();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_folder->path());
+    m_current.emplace(m_folder->path());
     m_dialogs = test::FakeDialogs();
 }
 
 void TestOpenAndSave::cleanup() {
-    QDir::setCurrent(m_previousDir);
+    m_current.reset();
     m_folder.reset();
 }
 

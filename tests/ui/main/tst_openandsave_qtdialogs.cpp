@@ -1,6 +1,7 @@
 // Open and Save with the real dialogs: Qt's own file dialog and message box,
 // driven the way a user would.
 
+#include "CurrentFolder.h"
 #include "Dialogs.h"
 #include "PictureFolder.h"
 #include "PictureLoader.h"
@@ -23,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace fretloom;
 using fretloom::test::PictureFolder;
@@ -123,7 +125,7 @@ class TestOpenAndSaveQtDialogs : public QObject {
     }
 
     std::unique_ptr<PictureFolder> m_folder;
-    QString m_previousDir;
+    std::optional<test::CurrentFolder> m_current;
     QtDialogs m_dialogs;
     std::unique_ptr<PictureLoader> m_loader;
     std::unique_ptr<Form1> m_window;
@@ -136,8 +138,7 @@ void TestOpenAndSaveQtDialogs::initTestCase() {
 
 void TestOpenAndSaveQtDialogs::init() {
     m_folder = std::make_unique<PictureFolder>();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_folder->path());
+    m_current.emplace(m_folder->path());
     m_loader = std::make_unique<PictureLoader>(QStringList());
     m_window = std::make_unique<Form1>(AppServices{&m_dialogs, m_loader.get()});
     QVERIFY(m_window->Form_Load());
@@ -147,7 +148,7 @@ void TestOpenAndSaveQtDialogs::init() {
 
 void TestOpenAndSaveQtDialogs::cleanup() {
     m_window.reset();
-    QDir::setCurrent(m_previousDir);
+    m_current.reset();
     m_folder.reset();
 }
 

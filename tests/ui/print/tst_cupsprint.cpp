@@ -3,6 +3,7 @@
 // a private server whose default printer writes PostScript to
 // FRETLOOM_PRINT_OUTPUT.
 
+#include "CurrentFolder.h"
 #include "FakeDialogs.h"
 #include "Fretboard.h"
 #include "PictureFolder.h"
@@ -26,6 +27,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace fretloom;
 
@@ -75,7 +77,7 @@ class TestCupsPrint : public QObject {
 
   private:
     std::unique_ptr<test::PictureFolder> m_folder;
-    QString m_previousDir;
+    std::optional<test::CurrentFolder> m_current;
     QString m_output;
     test::FakeDialogs m_dialogs;
     std::unique_ptr<PictureLoader> m_pictures;
@@ -92,8 +94,7 @@ void TestCupsPrint::initTestCase() {
 
 void TestCupsPrint::init() {
     m_folder = std::make_unique<test::PictureFolder>();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_folder->path());
+    m_current.emplace(m_folder->path());
     m_dialogs = test::FakeDialogs();
     m_pictures = std::make_unique<PictureLoader>(QStringList{});
     m_window = std::make_unique<Form1>(AppServices{&m_dialogs, m_pictures.get(), &m_printer});
@@ -104,7 +105,7 @@ void TestCupsPrint::init() {
 
 void TestCupsPrint::cleanup() {
     m_window.reset();
-    QDir::setCurrent(m_previousDir);
+    m_current.reset();
     m_folder.reset();
 }
 

@@ -1,5 +1,6 @@
 #include "Artwork.h"
 #include "BitmapImage.h"
+#include "CurrentFolder.h"
 #include "FakeDialogs.h"
 #include "Fretboard.h"
 #include "PdfFilePrinter.h"
@@ -24,6 +25,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 using namespace fretloom;
 using fretloom::test::PdfFilePrinter;
@@ -136,20 +138,19 @@ class TestFrmPrint : public QObject {
     std::unique_ptr<Form1> makeWindow(Printer* printer = nullptr);
 
     std::unique_ptr<PictureFolder> m_folder;
-    QString m_previousDir;
+    std::optional<test::CurrentFolder> m_current;
     test::FakeDialogs m_dialogs;
     std::unique_ptr<PictureLoader> m_loader;
 };
 
 void TestFrmPrint::init() {
     m_folder = std::make_unique<PictureFolder>();
-    m_previousDir = QDir::currentPath();
-    QDir::setCurrent(m_folder->path());
+    m_current.emplace(m_folder->path());
     m_dialogs = test::FakeDialogs();
 }
 
 void TestFrmPrint::cleanup() {
-    QDir::setCurrent(m_previousDir);
+    m_current.reset();
     m_folder.reset();
 }
 
