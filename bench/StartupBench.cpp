@@ -1,9 +1,9 @@
 // Starts the main window exactly as the program does, lets the event loop
 // show it and go idle, then quits: one start-up, timed as a whole process.
 
-#include "Dialogs.h"
-#include "PictureLoader.h"
-#include "main/Form1.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/services/Dialogs.h"
 
 #include <QApplication>
 #include <QTimer>

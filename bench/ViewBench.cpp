@@ -3,9 +3,9 @@
 // reports how many picture files each View read. Run under callgrind for the
 // instructions per View.
 
-#include "Dialogs.h"
-#include "PictureLoader.h"
-#include "main/Form1.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/services/Dialogs.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // Writes the program's theme icons: PNGs drawn by the same code as the window
 // icon, and a scalable SVG from the same outline and colours.
 
-#include "BoltIcon.h"
-#include "WindowIcon.h"
+#include "draw/BoltIcon.h"
+#include "ui/look/WindowLook.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // high-density screens and for printing: the program's picture files are
 // drawn by code, so their artwork can be read and changed like any source.
 
-#include "Artwork.h"
-#include "Bitmap.h"
+#include "draw/Artwork.h"
+#include "draw/Bitmap.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,7 +1,7 @@
-#include "AccessibleText.h"
+#include "core/AccessibleText.h"
 
-#include "Fretboard.h"
-#include "Intervals.h"
+#include "core/Fretboard.h"
+#include "core/Intervals.h"
 
 #include <array>
 #include <cassert>

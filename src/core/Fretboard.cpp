@@ -1,6 +1,6 @@
-#include "Fretboard.h"
+#include "core/Fretboard.h"
 
-#include "Intervals.h"
+#include "core/Intervals.h"
 
 #include <array>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "Intervals.h"
+#include "core/Intervals.h"
 
 #include <cassert>
 

@@ -1,4 +1,4 @@
-#include "PatternView.h"
+#include "core/PatternView.h"
 
 namespace fretloom {
 

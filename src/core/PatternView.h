@@ -2,9 +2,9 @@
 
 // View: a pattern in a key, mapped onto the formula row and the fretboard.
 
-#include "AccessibleText.h"
-#include "Fretboard.h"
-#include "Intervals.h"
+#include "core/AccessibleText.h"
+#include "core/Fretboard.h"
+#include "core/Intervals.h"
 
 #include <array>
 #include <optional>

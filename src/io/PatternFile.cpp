@@ -1,6 +1,6 @@
-#include "PatternFile.h"
+#include "io/PatternFile.h"
 
-#include "Windows1252.h"
+#include "io/Windows1252.h"
 
 namespace fretloom::patternfile {
 

@@ -1,5 +1,5 @@
-#include "AccessibleText.h"
-#include "PatternView.h"
+#include "core/AccessibleText.h"
+#include "core/PatternView.h"
 
 #include <QTest>
 

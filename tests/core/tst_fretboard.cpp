@@ -1,4 +1,4 @@
-#include "Fretboard.h"
+#include "core/Fretboard.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // without a crash or a read past its end, give fields the format can hold,
 // write back, and read back the same.
 
-#include "PatternFile.h"
-#include "Windows1252.h"
+#include "io/PatternFile.h"
+#include "io/Windows1252.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-#include "PatternFile.h"
-#include "Windows1252.h"
+#include "io/PatternFile.h"
+#include "io/Windows1252.h"
 
 #include <QByteArray>
 #include <QString>

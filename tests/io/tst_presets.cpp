@@ -1,4 +1,4 @@
-#include "PatternFile.h"
+#include "io/PatternFile.h"
 
 #include <QDir>
 #include <QFile>

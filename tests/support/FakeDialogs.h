@@ -2,7 +2,7 @@
 
 // Answers the program's dialogs from a script and records what was asked.
 
-#include "Dialogs.h"
+#include "ui/services/Dialogs.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "PdfFilePrinter.h"
+#include "support/PdfFilePrinter.h"
 
-#include "print/PagePainting.h"
+#include "ui/print/PagePainting.h"
 
 #include <QPageSize>
 #include <QPrinter>

@@ -3,7 +3,7 @@
 // Prints pages into a PDF file instead of on paper, laid out like a sheet of
 // A4 (595 x 842 points) with half-inch margins, through the same painting as the real printer.
 
-#include "print/Printer.h"
+#include "ui/print/Printer.h"
 
 #include <QMarginsF>
 #include <QPageLayout>

@@ -1,6 +1,6 @@
-#include "PictureFolder.h"
+#include "support/PictureFolder.h"
 
-#include "Artwork.h"
+#include "draw/Artwork.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "PrintedSheet.h"
+#include "support/PrintedSheet.h"
 
-#include "Fretboard.h"
-#include "PictureCell.h"
-#include "main/Form1.h"
+#include "core/Fretboard.h"
+#include "ui/main/Form1.h"
+#include "ui/widgets/PictureCell.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,15 +1,15 @@
 // What assistive technology reads for the picture cells of the main window,
 // the editor and the print page, asked the way a screen reader's bridge asks.
 
-#include "CurrentFolder.h"
-#include "FakeDialogs.h"
-#include "Fretboard.h"
-#include "PictureCell.h"
-#include "PictureFolder.h"
-#include "PictureLoader.h"
-#include "editor/frmCustom.h"
-#include "main/Form1.h"
-#include "print/frmPrint.h"
+#include "core/Fretboard.h"
+#include "support/CurrentFolder.h"
+#include "support/FakeDialogs.h"
+#include "support/PictureFolder.h"
+#include "ui/editor/frmCustom.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/print/frmPrint.h"
+#include "ui/widgets/PictureCell.h"
 
 #include <QAccessible>
 #include <QComboBox>

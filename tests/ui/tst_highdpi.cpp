@@ -1,17 +1,17 @@
 // Runs with QT_SCALE_FACTOR=2: a screen with two device pixels per logical pixel.
 
-#include "Artwork.h"
-#include "BitmapImage.h"
-#include "CurrentFolder.h"
-#include "FakeDialogs.h"
-#include "Fretboard.h"
-#include "PictureCell.h"
-#include "PictureFolder.h"
-#include "PictureLoader.h"
-#include "WindowIcon.h"
-#include "editor/frmCustom.h"
-#include "main/Form1.h"
-#include "print/Printer.h"
+#include "core/Fretboard.h"
+#include "draw/Artwork.h"
+#include "support/CurrentFolder.h"
+#include "support/FakeDialogs.h"
+#include "support/PictureFolder.h"
+#include "ui/editor/frmCustom.h"
+#include "ui/look/WindowLook.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/BitmapImage.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/print/Printer.h"
+#include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
-#include "EditorPictures.h"
+#include "ui/editor/EditorPictures.h"
 
-#include "Artwork.h"
-#include "BitmapImage.h"
+#include "draw/Artwork.h"
+#include "ui/pictures/BitmapImage.h"
 
 #include <QImage>
 

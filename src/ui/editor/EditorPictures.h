@@ -4,7 +4,7 @@
 // as the picture files: the editor reads no file. At scale 2 they are drawn
 // at double size for high-density screens and keep their logical size.
 
-#include "Intervals.h"
+#include "core/Intervals.h"
 
 #include <QPixmap>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "PatternNameValidator.h"
+#include "ui/editor/PatternNameValidator.h"
 
-#include "Windows1252.h"
+#include "io/Windows1252.h"
 
 #include <algorithm>
 

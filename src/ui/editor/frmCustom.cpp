@@ -1,15 +1,12 @@
-#include "frmCustom.h"
+#include "ui/editor/frmCustom.h"
 
-#include "AccessibleText.h"
-#include "Controls.h"
-#include "Fonts.h"
-#include "PatternNameValidator.h"
-#include "PictureCell.h"
-#include "PictureScale.h"
-#include "WindowIcon.h"
-#include "WindowPlacement.h"
-#include "WindowStyle.h"
-#include "main/Form1.h"
+#include "core/AccessibleText.h"
+#include "ui/editor/PatternNameValidator.h"
+#include "ui/look/WindowLook.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/PictureCell.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +34,7 @@ int columnLeft(int slot) {
 frmCustom::frmCustom(Form1& main)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_main(main), m_pictures(screenPictureScale()) {
+      m_main(main), m_pictures(PictureLoader::screenScale()) {
     setObjectName(QStringLiteral("frmCustom"));
     setWindowTitle(QStringLiteral("Enter a custom pattern"));
     setWindowIcon(programIcon());

@@ -5,8 +5,8 @@
 // the main window. The window wires its controls to its handlers; the working
 // state lives in CustomPattern.
 
-#include "CustomPattern.h"
-#include "EditorPictures.h"
+#include "core/CustomPattern.h"
+#include "ui/editor/EditorPictures.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "HelpDocument.h"
+#include "ui/help/HelpDocument.h"
 
 #include <QFile>
 #include <QTextDocument>

@@ -1,7 +1,7 @@
-#include "frmHelp.h"
+#include "ui/help/frmHelp.h"
 
-#include "HelpDocument.h"
-#include "WindowIcon.h"
+#include "ui/help/HelpDocument.h"
+#include "ui/look/WindowLook.h"
 
 #include <QTextBrowser>
 

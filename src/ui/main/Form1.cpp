@@ -1,19 +1,17 @@
-#include "Form1.h"
+#include "ui/main/Form1.h"
 
-#include "AccessibleText.h"
-#include "Controls.h"
-#include "Dialogs.h"
-#include "Fonts.h"
-#include "Fretboard.h"
-#include "PatternView.h"
-#include "PictureCell.h"
-#include "PictureLoader.h"
-#include "WindowIcon.h"
-#include "WindowPlacement.h"
-#include "WindowStyle.h"
-#include "editor/frmCustom.h"
-#include "help/frmHelp.h"
-#include "print/PrintCommand.h"
+#include "BuildInfo.h"
+#include "core/AccessibleText.h"
+#include "core/Fretboard.h"
+#include "core/PatternView.h"
+#include "ui/editor/frmCustom.h"
+#include "ui/help/frmHelp.h"
+#include "ui/look/WindowLook.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/print/PrintCommand.h"
+#include "ui/services/Dialogs.h"
+#include "ui/widgets/Controls.h"
+#include "ui/widgets/PictureCell.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -48,7 +46,7 @@ Form1::Form1(const AppServices& services, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       m_services(services), m_patternFiles(this, services.dialogs) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Fretloom 4.0"));
+    setWindowTitle(QStringLiteral("Fretloom %1").arg(QLatin1String(build::kShortVersion)));
     setWindowIcon(programIcon());
     setFont(dialogFont());
     resize(626, 288);

@@ -4,9 +4,9 @@
 // the command buttons. It wires its controls to its handlers; the pattern
 // rules live in the core.
 
-#include "AppServices.h"
-#include "Intervals.h"
-#include "main/PatternFileCommands.h"
+#include "core/Intervals.h"
+#include "ui/main/PatternFileCommands.h"
+#include "ui/services/AppServices.h"
 
 #include <QPointer>
 #include <QString>

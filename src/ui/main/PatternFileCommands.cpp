@@ -1,7 +1,7 @@
-#include "PatternFileCommands.h"
+#include "ui/main/PatternFileCommands.h"
 
-#include "Dialogs.h"
-#include "PatternFile.h"
+#include "io/PatternFile.h"
+#include "ui/services/Dialogs.h"
 
 #include <QFile>
 #include <QFileInfo>

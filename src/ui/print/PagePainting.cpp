@@ -1,4 +1,4 @@
-#include "PagePainting.h"
+#include "ui/print/PagePainting.h"
 
 #include <QLabel>
 #include <QPainter>

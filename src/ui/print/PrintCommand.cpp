@@ -1,12 +1,12 @@
-#include "PrintCommand.h"
+#include "ui/print/PrintCommand.h"
 
-#include "Dialogs.h"
-#include "Fretboard.h"
-#include "PictureCell.h"
-#include "PictureLoader.h"
-#include "Printer.h"
-#include "frmPrint.h"
-#include "main/Form1.h"
+#include "core/Fretboard.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/print/Printer.h"
+#include "ui/print/frmPrint.h"
+#include "ui/services/Dialogs.h"
+#include "ui/widgets/PictureCell.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
-#include "SystemPrinter.h"
+#include "ui/print/SystemPrinter.h"
 
-#include "PagePainting.h"
+#include "ui/print/PagePainting.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -2,7 +2,7 @@
 
 // Prints on the system's default printer through the CUPS print server.
 
-#include "Printer.h"
+#include "ui/print/Printer.h"
 
 namespace fretloom {
 

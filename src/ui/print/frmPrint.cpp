@@ -1,9 +1,9 @@
-#include "frmPrint.h"
+#include "ui/print/frmPrint.h"
 
-#include "Fonts.h"
-#include "Fretboard.h"
-#include "PictureCell.h"
-#include "main/Form1.h"
+#include "core/Fretboard.h"
+#include "ui/look/WindowLook.h"
+#include "ui/main/Form1.h"
+#include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
 #include <QComboBox>

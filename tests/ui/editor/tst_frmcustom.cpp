@@ -1,12 +1,12 @@
-#include "Artwork.h"
-#include "CurrentFolder.h"
-#include "FakeDialogs.h"
-#include "PictureCell.h"
-#include "PictureFolder.h"
-#include "PictureLoader.h"
-#include "editor/frmCustom.h"
-#include "help/frmHelp.h"
-#include "main/Form1.h"
+#include "draw/Artwork.h"
+#include "support/CurrentFolder.h"
+#include "support/FakeDialogs.h"
+#include "support/PictureFolder.h"
+#include "ui/editor/frmCustom.h"
+#include "ui/help/frmHelp.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
 #include <QClipboard>

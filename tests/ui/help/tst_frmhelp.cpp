@@ -1,10 +1,10 @@
-#include "CurrentFolder.h"
-#include "FakeDialogs.h"
-#include "PictureFolder.h"
-#include "PictureLoader.h"
-#include "WindowIcon.h"
-#include "help/frmHelp.h"
-#include "main/Form1.h"
+#include "support/CurrentFolder.h"
+#include "support/FakeDialogs.h"
+#include "support/PictureFolder.h"
+#include "ui/help/frmHelp.h"
+#include "ui/look/WindowLook.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/PictureLoader.h"
 
 #include <QApplication>
 #include <QClipboard>

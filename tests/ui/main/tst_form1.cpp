@@ -1,10 +1,10 @@
-#include "CurrentFolder.h"
-#include "FakeDialogs.h"
-#include "Fretboard.h"
-#include "PictureCell.h"
-#include "PictureFolder.h"
-#include "PictureLoader.h"
-#include "main/Form1.h"
+#include "core/Fretboard.h"
+#include "support/CurrentFolder.h"
+#include "support/FakeDialogs.h"
+#include "support/PictureFolder.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "CurrentFolder.h"
-#include "FakeDialogs.h"
-#include "PictureCell.h"
-#include "PictureFolder.h"
-#include "PictureLoader.h"
-#include "TestFiles.h"
-#include "main/Form1.h"
+#include "support/CurrentFolder.h"
+#include "support/FakeDialogs.h"
+#include "support/PictureFolder.h"
+#include "support/TestFiles.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/widgets/PictureCell.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,12 +1,12 @@
 // Open and Save with the real dialogs: Qt's own file dialog and message box,
 // driven the way a user would.
 
-#include "CurrentFolder.h"
-#include "Dialogs.h"
-#include "PictureFolder.h"
-#include "PictureLoader.h"
-#include "TestFiles.h"
-#include "main/Form1.h"
+#include "support/CurrentFolder.h"
+#include "support/PictureFolder.h"
+#include "support/TestFiles.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/services/Dialogs.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -3,14 +3,14 @@
 // a private server whose default printer writes PostScript to
 // FRETLOOM_PRINT_OUTPUT.
 
-#include "CurrentFolder.h"
-#include "FakeDialogs.h"
-#include "Fretboard.h"
-#include "PictureFolder.h"
-#include "PictureLoader.h"
-#include "PrintedSheet.h"
-#include "main/Form1.h"
-#include "print/SystemPrinter.h"
+#include "core/Fretboard.h"
+#include "support/CurrentFolder.h"
+#include "support/FakeDialogs.h"
+#include "support/PictureFolder.h"
+#include "support/PrintedSheet.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/print/SystemPrinter.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,13 +1,13 @@
 // Run with CUPS_SERVER pointing at a socket no print server listens on.
 
-#include "FakeDialogs.h"
-#include "Fretboard.h"
-#include "PictureCell.h"
-#include "PictureFolder.h"
-#include "PictureLoader.h"
-#include "main/Form1.h"
-#include "print/SystemPrinter.h"
-#include "print/frmPrint.h"
+#include "core/Fretboard.h"
+#include "support/FakeDialogs.h"
+#include "support/PictureFolder.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/print/SystemPrinter.h"
+#include "ui/print/frmPrint.h"
+#include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "Artwork.h"
-#include "Intervals.h"
+#include "core/Intervals.h"
+#include "draw/Artwork.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "Bitmap.h"
+#include "draw/Bitmap.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,6 +1,6 @@
-#include "CurrentFolder.h"
-#include "PictureFolder.h"
-#include "PictureLoader.h"
+#include "support/CurrentFolder.h"
+#include "support/PictureFolder.h"
+#include "ui/pictures/PictureLoader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "PictureCell.h"
+#include "ui/widgets/PictureCell.h"
 
 namespace fretloom {
 

@@ -1,8 +1,9 @@
-#include "Dialogs.h"
-#include "PictureLoader.h"
-#include "UserPatternFolder.h"
-#include "main/Form1.h"
-#include "print/SystemPrinter.h"
+#include "BuildInfo.h"
+#include "app/UserPatternFolder.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/print/SystemPrinter.h"
+#include "ui/services/Dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,9 +30,9 @@ void enterUserPatternFolder() {
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Fretloom"));
-    QApplication::setApplicationVersion(QStringLiteral("4.0"));
+    QApplication::setApplicationVersion(QString::fromLatin1(fretloom::build::kVersion));
     // Lets the desktop match the window with its menu entry and icon.
-    QApplication::setDesktopFileName(QStringLiteral(FRETLOOM_APP_ID));
+    QApplication::setDesktopFileName(QString::fromLatin1(fretloom::build::kAppId));
     enterUserPatternFolder();
 
     fretloom::QtDialogs dialogs;

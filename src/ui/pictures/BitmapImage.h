@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bitmap.h"
+#include "draw/Bitmap.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "editor/CustomPattern.h"
+#include "core/CustomPattern.h"
 
 #include <QTest>
 

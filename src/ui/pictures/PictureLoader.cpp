@@ -1,11 +1,11 @@
-#include "PictureLoader.h"
+#include "ui/pictures/PictureLoader.h"
 
-#include "Artwork.h"
-#include "PictureScale.h"
+#include "draw/Artwork.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 
 namespace fretloom {
@@ -23,8 +23,14 @@ QStringList PictureLoader::searchedFolders() const {
     return QStringList{QDir::currentPath()} + m_fallbackFolders;
 }
 
+int PictureLoader::screenScale() {
+    // Any ratio above 1 takes the double-size pictures; Qt fits them to the screen.
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return ratio > 1.0 ? 2 : 1;
+}
+
 int PictureLoader::scale() const {
-    return m_scale.value_or(screenPictureScale());
+    return m_scale.value_or(screenScale());
 }
 
 std::optional<QString> PictureLoader::folderHolding(const QString& fileName) const {

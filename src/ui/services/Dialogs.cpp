@@ -1,4 +1,4 @@
-#include "Dialogs.h"
+#include "ui/services/Dialogs.h"
 
 #include <QDir>
 #include <QFileDialog>

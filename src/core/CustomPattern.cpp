@@ -1,4 +1,4 @@
-#include "CustomPattern.h"
+#include "core/CustomPattern.h"
 
 #include <cassert>
 

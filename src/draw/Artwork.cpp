@@ -1,6 +1,6 @@
-#include "Artwork.h"
+#include "draw/Artwork.h"
 
-#include "Intervals.h"
+#include "core/Intervals.h"
 
 #include <cassert>
 #include <cmath>

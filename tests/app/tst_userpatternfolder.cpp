@@ -1,4 +1,4 @@
-#include "UserPatternFolder.h"
+#include "app/UserPatternFolder.h"
 
 #include <QDir>
 #include <QFile>

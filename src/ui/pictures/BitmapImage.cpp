@@ -1,4 +1,4 @@
-#include "BitmapImage.h"
+#include "ui/pictures/BitmapImage.h"
 
 namespace fretloom {
 

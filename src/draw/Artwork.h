@@ -5,7 +5,7 @@
 // serves the picture files beside the program and the editor's built-in
 // pictures.
 
-#include "Bitmap.h"
+#include "draw/Bitmap.h"
 
 #include <array>
 #include <string>

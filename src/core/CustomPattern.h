@@ -4,7 +4,7 @@
 // per slot and the cell each column of the cell row shows. It holds no
 // widgets; the editor window drives it and shows the cells it names.
 
-#include "Intervals.h"
+#include "core/Intervals.h"
 
 #include <array>
 #include <string>

@@ -46,6 +46,8 @@ class PictureLoader {
 
     // 1 or 2: which pictures `load` reads. It follows the screens unless set.
     int scale() const;
+    // The scale for the screens the program shows on; the sharpest screen decides.
+    static int screenScale();
     void setScale(int scale) { m_scale = scale; }
 
     // <program folder>/pictures in the build tree, <prefix>/share/fretloom/pictures when installed.

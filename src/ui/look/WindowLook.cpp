@@ -1,0 +1,101 @@
+#include "ui/look/WindowLook.h"
+
+#include "draw/BoltIcon.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPolygonF>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace fretloom {
+
+namespace {
+
+QFont sansSerif(double pointSize) {
+    QFont font;
+    // Liberation Sans comes with the program's dependencies; asking for it
+    // first spares the font matcher a search for a face that is not there.
+    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"),
+                      QStringLiteral("Arial")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+QPolygonF boltPolygon(double scale, double dx = 0.0, double dy = 0.0) {
+    QPolygonF polygon;
+    for (const bolt::Point& p : bolt::kOutline)
+        polygon << QPointF((p.x + dx) * scale, (p.y + dy) * scale);
+    return polygon;
+}
+
+QColor colour(bolt::Colour c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+} // namespace
+
+QFont dialogFont() {
+    return sansSerif(8.0);
+}
+
+QFont boldFont(double pointSize) {
+    QFont font = sansSerif(pointSize);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+void useGreyBackground(QWidget* window) {
+    QPalette grey = window->palette();
+    grey.setColor(QPalette::Window, kWindowGrey);
+    window->setPalette(grey);
+    window->setAutoFillBackground(true);
+}
+
+QImage drawBoltIcon(int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const double scale = size / bolt::kGrid;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addPolygon(boltPolygon(scale));
+    outline.closeSubpath();
+
+    painter.fillPath(outline, colour(bolt::kShade));
+    QPainterPath face;
+    face.addPolygon(boltPolygon(scale, -bolt::kShadeOffset, -bolt::kShadeOffset));
+    face.closeSubpath();
+    painter.fillPath(face.intersected(outline), colour(bolt::kFace));
+
+    QPen pen(colour(bolt::kEdge));
+    pen.setWidthF(std::max(1.0, scale));
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.strokePath(outline, pen);
+    return image;
+}
+
+QIcon programIcon() {
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(drawBoltIcon(size)));
+    return icon;
+}
+
+void centreOnScreen(QWidget* window) {
+    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.left() + (area.width() - size.width()) / 2,
+                 area.top() + (area.height() - size.height()) / 2);
+}
+
+} // namespace fretloom
