@@ -3,6 +3,7 @@
 
 #include "ui/main/Form1.h"
 #include "ui/pictures/PictureLoader.h"
+#include "ui/print/SystemPrinter.h"
 #include "ui/services/Dialogs.h"
 
 #include <QApplication>
@@ -12,7 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     fretloom::QtDialogs dialogs;
     fretloom::PictureLoader pictures({QStringLiteral(FRETLOOM_PICTURES_DIR)});
-    fretloom::Form1 window({&dialogs, &pictures});
+    fretloom::SystemPrinter printer; // never pressed
+    fretloom::Form1 window({dialogs, pictures, printer});
     if (!window.Form_Load())
         return EXIT_FAILURE;
     window.show();

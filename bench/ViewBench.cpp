@@ -5,6 +5,7 @@
 
 #include "ui/main/Form1.h"
 #include "ui/pictures/PictureLoader.h"
+#include "ui/print/SystemPrinter.h"
 #include "ui/services/Dialogs.h"
 
 #include <QApplication>
@@ -20,7 +21,8 @@ int main(int argc, char* argv[]) {
     const int views = argc > 1 ? std::atoi(argv[1]) : 100;
     fretloom::QtDialogs dialogs;
     fretloom::PictureLoader pictures({QStringLiteral(FRETLOOM_PICTURES_DIR)});
-    fretloom::Form1 window({&dialogs, &pictures});
+    fretloom::SystemPrinter printer; // never pressed
+    fretloom::Form1 window({dialogs, pictures, printer});
     if (!window.Form_Load())
         return EXIT_FAILURE;
     window.Text1()->setText(QStringLiteral("111111111111"));

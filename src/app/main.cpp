@@ -38,7 +38,7 @@ int main(int argc, char* argv[]) {
     fretloom::QtDialogs dialogs;
     fretloom::PictureLoader pictures;
     fretloom::SystemPrinter printer;
-    fretloom::Form1 window({&dialogs, &pictures, &printer});
+    fretloom::Form1 window({dialogs, pictures, printer});
     if (!window.Form_Load())
         return EXIT_FAILURE;
     window.show();

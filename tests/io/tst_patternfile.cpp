@@ -1,5 +1,6 @@
 #include "io/PatternFile.h"
 #include "io/Windows1252.h"
+#include "support/TestFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,14 +9,11 @@
 #include <algorithm>
 
 using namespace fretloom;
+using fretloom::test::bytes;
 
 namespace {
 
 // Byte strings with embedded NULs and high bytes, taken whole.
-template <std::size_t N> QByteArray bytes(const char (&literal)[N]) {
-    return QByteArray(literal, static_cast<qsizetype>(N - 1));
-}
-
 std::string_view view(const QByteArray& b) {
     return std::string_view(b.constData(), static_cast<std::size_t>(b.size()));
 }

@@ -1,6 +1,7 @@
 #include "support/PictureFolder.h"
 
 #include "draw/Artwork.h"
+#include "ui/pictures/BitmapImage.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,6 +36,10 @@ void writePictures(const QString& folder, PictureFolder::Sizes sizes) {
 
 QString doubleSizeName(const QString& fileName) {
     return QString::fromStdString(artwork::doubleSizeFileName(fileName.toStdString()));
+}
+
+QImage artworkImage(const QString& fileName, int scale) {
+    return toQImage(artwork::drawPicture(fileName.toStdString(), scale));
 }
 
 } // namespace fretloom::test

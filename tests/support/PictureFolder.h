@@ -3,6 +3,7 @@
 // A temporary folder holding the program's cell pictures, drawn by the same
 // artwork code the build uses, optionally with their @2x variants.
 
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -25,5 +26,8 @@ void writePictures(const QString& folder,
 
 // The @2x file name of a picture.
 QString doubleSizeName(const QString& fileName);
+
+// A picture as the program's artwork draws it, at scale 1 or 2.
+QImage artworkImage(const QString& fileName, int scale = 1);
 
 } // namespace fretloom::test

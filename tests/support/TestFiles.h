@@ -5,7 +5,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+
 namespace fretloom::test {
+
+// The bytes of a string literal, embedded NULs and all, without its final NUL.
+template <std::size_t N> QByteArray bytes(const char (&literal)[N]) {
+    return QByteArray(literal, static_cast<qsizetype>(N - 1));
+}
 
 bool writeFile(const QString& path, const QByteArray& content);
 

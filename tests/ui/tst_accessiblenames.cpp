@@ -2,8 +2,7 @@
 // the editor and the print page, asked the way a screen reader's bridge asks.
 
 #include "core/Fretboard.h"
-#include "support/CurrentFolder.h"
-#include "support/FakeDialogs.h"
+#include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
 #include "ui/editor/frmCustom.h"
 #include "ui/main/Form1.h"
@@ -60,26 +59,19 @@ class TestAccessibleNames : public QObject {
   private:
     std::unique_ptr<Form1> makeWindow();
 
-    std::unique_ptr<PictureFolder> m_folder;
-    std::optional<test::CurrentFolder> m_current;
-    test::FakeDialogs m_dialogs;
-    std::unique_ptr<PictureLoader> m_loader;
+    std::optional<test::MainWindowFixture> m_fixture;
 };
 
 void TestAccessibleNames::init() {
-    m_folder = std::make_unique<PictureFolder>();
-    m_current.emplace(m_folder->path());
-    m_dialogs = test::FakeDialogs();
+    m_fixture.emplace();
 }
 
 void TestAccessibleNames::cleanup() {
-    m_current.reset();
-    m_folder.reset();
+    m_fixture.reset();
 }
 
 std::unique_ptr<Form1> TestAccessibleNames::makeWindow() {
-    m_loader = std::make_unique<PictureLoader>(QStringList{});
-    auto window = std::make_unique<Form1>(AppServices{&m_dialogs, m_loader.get()});
+    auto window = m_fixture->makeWindow({.load = false});
     if (!window->Form_Load())
         qFatal("main window did not load");
     return window;
@@ -174,7 +166,7 @@ void TestAccessibleNames::afterView() {
     window->cboKey()->setEditText(key);
     (numbers ? window->optNumbers() : window->optDots())->setChecked(true);
     QTest::mouseClick(window->findChild<QPushButton*>("cmdView"), Qt::LeftButton);
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QCOMPARE(spokenCell(*window, cell), name);
 }
 
@@ -187,12 +179,12 @@ void TestAccessibleNames::viewRefusedKeepsTheNames() {
     // No key, then a missing picture: neither View changes a cell.
     window->cboKey()->setEditText("");
     window->cmdView_Click();
-    QVERIFY(QFile::remove(m_folder->filePath("b3.bmp")));
+    QVERIFY(QFile::remove(m_fixture->filePath("b3.bmp")));
     window->cboKey()->setEditText("A");
     window->Text1()->setText("101101011010");
     window->optNumbers()->setChecked(true);
     window->cmdView_Click();
-    QCOMPARE(m_dialogs.messages.size(), 2);
+    QCOMPARE(m_fixture->dialogs().messages.size(), 2);
     QCOMPARE(spokenCell(*window, "Image9"), "String 1 (high E), fret 8: C, root");
     QCOMPARE(spokenCell(*window, "Imagep4"), "Interval b3: not in the pattern");
 }

@@ -2,8 +2,7 @@
 
 #include "core/Fretboard.h"
 #include "draw/Artwork.h"
-#include "support/CurrentFolder.h"
-#include "support/FakeDialogs.h"
+#include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
 #include "ui/editor/frmCustom.h"
 #include "ui/look/WindowLook.h"
@@ -39,21 +38,6 @@ QImage rgb(const QImage& image) {
     return pixels;
 }
 
-QImage doubleSizeArtwork(const QString& name) {
-    return toQImage(artwork::drawPicture(name.toStdString(), 2));
-}
-
-// Remembers what each cell of the print page showed while it was printed.
-class RecordingPrinter final : public Printer {
-  public:
-    PrintResult print(QWidget& page) override {
-        for (int cell = 1; cell <= fretboard::kCells; ++cell)
-            pictures << page.findChild<PictureCell*>(QStringLiteral("Image%1").arg(cell))->pixmap();
-        return {PrintResult::Status::Printed, QStringLiteral("Office"), {}};
-    }
-    QList<QPixmap> pictures;
-};
-
 } // namespace
 
 class TestHighDpi : public QObject {
@@ -75,26 +59,20 @@ class TestHighDpi : public QObject {
     std::unique_ptr<Form1> makeWindow(Printer* printer = nullptr, QStringList fallback = {});
     void viewMajorInC(Form1& window);
 
-    std::unique_ptr<PictureFolder> m_folder;
-    std::optional<test::CurrentFolder> m_current;
-    test::FakeDialogs m_dialogs;
-    std::unique_ptr<PictureLoader> m_loader;
+    std::optional<test::MainWindowFixture> m_fixture;
 };
 
 void TestHighDpi::init() {
-    m_folder = std::make_unique<PictureFolder>(PictureFolder::Sizes::WithDoubleSize);
-    m_current.emplace(m_folder->path());
-    m_dialogs = test::FakeDialogs();
+    m_fixture.emplace(PictureFolder::Sizes::WithDoubleSize);
 }
 
 void TestHighDpi::cleanup() {
-    m_current.reset();
-    m_folder.reset();
+    m_fixture.reset();
 }
 
 std::unique_ptr<Form1> TestHighDpi::makeWindow(Printer* printer, QStringList fallback) {
-    m_loader = std::make_unique<PictureLoader>(fallback);
-    auto window = std::make_unique<Form1>(AppServices{&m_dialogs, m_loader.get(), printer});
+    auto window =
+        m_fixture->makeWindow({.load = false, .printer = printer, .fallbackFolders = fallback});
     if (!window->Form_Load())
         qFatal("main window did not load");
     return window;
@@ -105,7 +83,7 @@ void TestHighDpi::viewMajorInC(Form1& window) {
     window.cboKey()->setEditText("C");
     window.optDots()->setChecked(true);
     window.cmdView_Click();
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
 
 void TestHighDpi::screenHasTwoPixelsPerPoint() {
@@ -130,7 +108,7 @@ void TestHighDpi::cellsKeepTheirLogicalGeometryAndShowDoubleSizePictures() {
         QCOMPARE(picture->pixmap().devicePixelRatio(), 2.0);
         QCOMPARE(picture->pixmap().size(), QSize(size.width * 2, size.height * 2));
         QCOMPARE(rgb(picture->pixmap().toImage()),
-                 rgb(QImage(m_folder->filePath(test::doubleSizeName(name)))));
+                 rgb(QImage(m_fixture->filePath(test::doubleSizeName(name)))));
     }
     for (int slot = 1; slot <= 12; ++slot) {
         const auto* picture = window->findChild<PictureCell*>(QStringLiteral("Imagep%1").arg(slot));
@@ -150,7 +128,7 @@ void TestHighDpi::windowDrawsTheDoubleSizePixels() {
     for (int cell :
          {1, 3, 9, 126, fretboard::kNutCell, fretboard::markerCell(5), fretboard::markerCell(12)}) {
         const PictureCell* picture = window->fretboardCell(cell);
-        QImage expected = doubleSizeArtwork(picture->pictureName());
+        QImage expected = test::artworkImage(picture->pictureName(), 2);
         // The marker row lies over the nut's last row.
         if (cell == fretboard::kNutCell)
             expected = expected.copy(0, 0, expected.width(), (104 - picture->y()) * 2);
@@ -158,8 +136,8 @@ void TestHighDpi::windowDrawsTheDoubleSizePixels() {
     }
     // The normal dot and ring blown up would look different: their edges are finer at double size.
     for (const QString& name : {QString("dot.bmp"), QString("o.bmp")}) {
-        const QImage blownUp = rgb(QImage(m_folder->filePath(name)).scaled(48, 32));
-        QVERIFY(blownUp != doubleSizeArtwork(name));
+        const QImage blownUp = rgb(QImage(m_fixture->filePath(name)).scaled(48, 32));
+        QVERIFY(blownUp != test::artworkImage(name, 2));
     }
 }
 
@@ -167,8 +145,8 @@ void TestHighDpi::usersOwnPictureWithoutDoubleSizeIsShown() {
     PictureFolder programFolder(PictureFolder::Sizes::WithDoubleSize);
     QImage red(24, 16, QImage::Format_RGB32);
     red.fill(Qt::red);
-    QVERIFY(red.save(m_folder->filePath("dot.bmp"), "BMP"));
-    QVERIFY(QFile::remove(m_folder->filePath("dot@2x.bmp")));
+    QVERIFY(red.save(m_fixture->filePath("dot.bmp"), "BMP"));
+    QVERIFY(QFile::remove(m_fixture->filePath("dot@2x.bmp")));
 
     auto window = makeWindow(nullptr, {programFolder.path()});
     viewMajorInC(*window);
@@ -185,23 +163,23 @@ void TestHighDpi::usersOwnPictureWithoutDoubleSizeIsShown() {
 
 void TestHighDpi::eachDistinctPictureReadOncePerView() {
     auto window = makeWindow();
-    QCOMPARE(m_loader->readCount(), 6);
+    QCOMPARE(m_fixture->loader().readCount(), 6);
     window->Text1()->setText("111111111111");
     window->cboKey()->setEditText("E");
     window->optNumbers()->setChecked(true);
     window->cmdView_Click();
-    QCOMPARE(m_loader->readCount(), 6 + 12);
+    QCOMPARE(m_fixture->loader().readCount(), 6 + 12);
     window->optDots()->setChecked(true);
     window->Text1()->setText(kMajor);
     window->cmdView_Click();
-    QCOMPARE(m_loader->readCount(), 6 + 12 + 3);
+    QCOMPARE(m_fixture->loader().readCount(), 6 + 12 + 3);
     QCOMPARE(window->fretboardCell(2)->pixmap().cacheKey(),
              window->fretboardCell(4)->pixmap().cacheKey());
 }
 
 void TestHighDpi::editorDrawsItsPicturesAtDoubleSize() {
     auto window = makeWindow();
-    const int reads = m_loader->readCount();
+    const int reads = m_fixture->loader().readCount();
     auto* editor = new frmCustom(*window);
     const std::unique_ptr<frmCustom> owner(editor);
     for (int image = 1; image <= 36; ++image) {
@@ -212,9 +190,9 @@ void TestHighDpi::editorDrawsItsPicturesAtDoubleSize() {
         const int slot = (image - 1) % 12 + 1;
         QCOMPARE(cell->geometry(), QRect(16 + 24 * (slot - 1), 88, 24, 16));
         QCOMPARE(cell->pixmap().devicePixelRatio(), 2.0);
-        QCOMPARE(rgb(cell->pixmap().toImage()), doubleSizeArtwork(cell->pictureName()));
+        QCOMPARE(rgb(cell->pixmap().toImage()), test::artworkImage(cell->pictureName(), 2));
     }
-    QCOMPARE(m_loader->readCount(), reads);
+    QCOMPARE(m_fixture->loader().readCount(), reads);
 }
 
 void TestHighDpi::iconHasEverySize() {
@@ -231,19 +209,19 @@ void TestHighDpi::iconHasEverySize() {
 }
 
 void TestHighDpi::printSharesTheSharpPicturesWithoutReading() {
-    RecordingPrinter printer;
+    test::RecordingPrinter printer;
     auto window = makeWindow(&printer);
     viewMajorInC(*window);
-    const int reads = m_loader->readCount();
+    const int reads = m_fixture->loader().readCount();
     window->cmdPrint_Click();
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QCOMPARE(printer.pictures.size(), fretboard::kCells);
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
         const QPixmap& printed = printer.pictures[cell - 1];
         QCOMPARE(printed.devicePixelRatio(), 2.0);
         QCOMPARE(printed.cacheKey(), window->fretboardCell(cell)->pixmap().cacheKey());
     }
-    QCOMPARE(m_loader->readCount(), reads);
+    QCOMPARE(m_fixture->loader().readCount(), reads);
 }
 
 QTEST_MAIN(TestHighDpi)

@@ -3,7 +3,6 @@
 #include "core/AccessibleText.h"
 #include "ui/editor/PatternNameValidator.h"
 #include "ui/look/WindowLook.h"
-#include "ui/main/Form1.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/PictureCell.h"
@@ -31,10 +30,10 @@ int columnLeft(int slot) {
 
 } // namespace
 
-frmCustom::frmCustom(Form1& main)
+frmCustom::frmCustom()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_main(main), m_pictures(PictureLoader::screenScale()) {
+      m_pictures(PictureLoader::screenScale()) {
     setObjectName(QStringLiteral("frmCustom"));
     setWindowTitle(QStringLiteral("Enter a custom pattern"));
     setWindowIcon(programIcon());
@@ -192,16 +191,8 @@ void frmCustom::optNumbers_Click() {
 
 void frmCustom::CustomView_Click() {
     m_pattern.done();
-    const QString name = m_CustomName->text();
-    m_main.optDots()->setChecked(m_optDots->isChecked());
-    m_main.optNumbers()->setChecked(m_optNumbers->isChecked());
-    // A fretboard that shows nothing at all cannot be printed.
-    if (m_main.fretboardCell(1)->pixmap().isNull())
-        m_main.cmdPrint()->setEnabled(false);
-    m_main.Text2()->setText(name);
-    m_main.Text1()->setText(toQString(m_pattern.mask()));
-    m_main.lblPatName()->setText(m_CustomName->text());
-    m_main.txtFormula()->setText(toQString(m_pattern.formulaText()));
+    emit patternChosen({viewMode(), toQString(m_pattern.mask()), m_CustomName->text(),
+                        toQString(m_pattern.formulaText())});
     close();
 }
 

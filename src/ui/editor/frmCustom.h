@@ -1,13 +1,14 @@
 #pragma once
 
 // The custom pattern editor: a row of interval cells with add and remove
-// buttons, a view mode of its own and a name field. Done hands the pattern to
-// the main window. The window wires its controls to its handlers; the working
-// state lives in CustomPattern.
+// buttons, a view mode of its own and a name field. Done hands the pattern
+// over as one value and closes the editor. The window wires its controls to
+// its handlers; the working state lives in CustomPattern.
 
 #include "core/CustomPattern.h"
 #include "ui/editor/EditorPictures.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -19,14 +20,22 @@ class QRadioButton;
 
 namespace fretloom {
 
-class Form1;
 class PictureCell;
+
+// What Done hands over: the editor's view mode, the formula mask, the name and
+// the editor's spaced form of the formula text.
+struct CustomPatternChoice {
+    ViewMode viewMode = ViewMode::Dots;
+    QString mask;
+    QString name;
+    QString formulaText;
+    friend bool operator==(const CustomPatternChoice&, const CustomPatternChoice&) = default;
+};
 
 class frmCustom : public QWidget {
     Q_OBJECT
   public:
-    // The main window must outlive the editor: it is the window Done writes into.
-    explicit frmCustom(Form1& main);
+    frmCustom();
     ~frmCustom() override;
 
     const CustomPattern& pattern() const { return m_pattern; }
@@ -40,6 +49,8 @@ class frmCustom : public QWidget {
     void cmdHelp_Click();
 
   signals:
+    // Done: the pattern is ready, and the editor closes right after.
+    void patternChosen(const fretloom::CustomPatternChoice& pattern);
     // The help window belongs to the main window, which shows it.
     void helpRequested();
 
@@ -57,7 +68,6 @@ class frmCustom : public QWidget {
     PictureCell* columnCell(int slot, EditorCell cell) const;
     PictureCell* cell(int image) const;
 
-    Form1& m_main;
     CustomPattern m_pattern;
     EditorPictures m_pictures;
 

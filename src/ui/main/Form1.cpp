@@ -56,10 +56,10 @@ Form1::Form1(const AppServices& services, QWidget* parent)
     m_cmdView->setFocus();
 }
 
-// The editor writes into this window, so no companion outlives it.
+// The windows opened from here are top-level windows of their own; they go with this one.
 Form1::~Form1() {
-    for (const QPointer<QWidget>& window : m_companions)
-        delete window.data();
+    delete m_editor.data();
+    delete m_help.data();
 }
 
 void Form1::createFormulaRow() {
@@ -173,7 +173,7 @@ bool Form1::Form_Load() {
     QStringList names;
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
         names << toQString(fretboard::startupPicture(cell));
-    const PictureLoader::Batch batch = m_services.pictures->loadAll(names);
+    const PictureLoader::Batch batch = m_services.pictures.loadAll(names);
     if (!batch.complete()) {
         reportMissingPicture(QStringLiteral("Fretloom cannot start: the picture file \"%1\" is "
                                             "missing or cannot be read.")
@@ -195,8 +195,8 @@ void Form1::cmdView_Click() {
     const std::optional<PatternView> view =
         viewPattern(mask, m_cboKey->currentText().toStdString(), viewMode());
     if (!view) {
-        m_services.dialogs->message(this, QStringLiteral("No Key Selected"),
-                                    QStringLiteral("You must select a key!"), MessageButtons::Ok);
+        m_services.dialogs.message(this, QStringLiteral("No Key Selected"),
+                                   QStringLiteral("You must select a key!"), MessageButtons::Ok);
         return;
     }
 
@@ -205,7 +205,7 @@ void Form1::cmdView_Click() {
     QStringList names;
     for (std::string_view name : view->formulaRow)
         names << toQString(name);
-    const PictureLoader::Batch batch = m_services.pictures->loadAll(names);
+    const PictureLoader::Batch batch = m_services.pictures.loadAll(names);
     if (!batch.complete()) {
         reportMissingPicture(QStringLiteral("The picture file \"%1\" is missing or cannot be read, "
                                             "so the pattern cannot be shown.")
@@ -244,17 +244,29 @@ void Form1::cmdSave_Click() {
 }
 
 void Form1::cmdPrint_Click() {
-    printPage(printPageContent(), this, *m_services.printer, *m_services.dialogs,
-              *m_services.pictures);
+    printPage(printPageContent(), this, m_services.printer, m_services.dialogs,
+              m_services.pictures);
 }
 
 void Form1::Custom_Click() {
     if (!m_editor) {
-        m_editor = new frmCustom(*this);
+        m_editor = new frmCustom;
+        connect(m_editor, &frmCustom::patternChosen, this, &Form1::applyCustomPattern);
         connect(m_editor, &frmCustom::helpRequested, this, &Form1::cmdHelp_Click);
-        addCompanionWindow(m_editor);
     }
     bringForward(m_editor);
+}
+
+void Form1::applyCustomPattern(const CustomPatternChoice& pattern) {
+    m_optDots->setChecked(pattern.viewMode == ViewMode::Dots);
+    m_optNumbers->setChecked(pattern.viewMode == ViewMode::Numbers);
+    // A fretboard that shows nothing at all cannot be printed.
+    if (fretboardCell(1)->pixmap().isNull())
+        m_cmdPrint->setEnabled(false);
+    m_Text2->setText(pattern.name);
+    m_Text1->setText(pattern.mask);
+    m_lblPatName->setText(pattern.name);
+    m_txtFormula->setText(pattern.formulaText);
 }
 
 void Form1::cmdHelp_Click() {
@@ -262,13 +274,12 @@ void Form1::cmdHelp_Click() {
     // while it is open, Help only brings it forward, scrolled where it was.
     if (!m_help) {
         m_help = new frmHelp;
-        addCompanionWindow(m_help);
     }
     bringForward(m_help);
 }
 
+// Closing this window closes the others too (see closeEvent).
 void Form1::cmdExit_Click() {
-    closeCompanionWindows();
     close();
 }
 
@@ -278,10 +289,10 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::reportMissingPicture(const QString& what) {
-    m_services.dialogs->message(this, QStringLiteral("Fretloom"),
-                                what + QStringLiteral("\n\nLooked in:\n") +
-                                    m_services.pictures->searchedFolders().join(QLatin1Char('\n')),
-                                MessageButtons::Ok);
+    m_services.dialogs.message(this, QStringLiteral("Fretloom"),
+                               what + QStringLiteral("\n\nLooked in:\n") +
+                                   m_services.pictures.searchedFolders().join(QLatin1Char('\n')),
+                               MessageButtons::Ok);
 }
 
 void Form1::bringForward(QWidget* window) {
@@ -290,13 +301,8 @@ void Form1::bringForward(QWidget* window) {
     window->activateWindow();
 }
 
-void Form1::addCompanionWindow(QWidget* window) {
-    std::erase_if(m_companions, [](const QPointer<QWidget>& w) { return w.isNull(); });
-    m_companions.emplace_back(window);
-}
-
 void Form1::closeCompanionWindows() {
-    for (const QPointer<QWidget>& window : m_companions)
+    for (QWidget* window : {static_cast<QWidget*>(m_editor), static_cast<QWidget*>(m_help)})
         if (window)
             window->close();
 }

@@ -15,7 +15,6 @@
 #include <QWidget>
 
 #include <array>
-#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -28,6 +27,7 @@ namespace fretloom {
 class PictureCell;
 class frmCustom;
 class frmHelp;
+struct CustomPatternChoice;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -70,15 +70,17 @@ class Form1 : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // The editor's Done: its view mode and pattern go into this window's
+    // controls; the fretboard keeps its pictures until the next View.
+    void applyCustomPattern(const CustomPatternChoice& pattern);
     void createControls();
     void createFormulaRow();
     void setTabOrder();
     void connectHandlers();
-    // Windows opened from here (the editor, the help window) close with the main window.
     // Tells which picture is missing and where it was looked for.
     void reportMissingPicture(const QString& what);
     static void bringForward(QWidget* window);
-    void addCompanionWindow(QWidget* window);
+    // The editor and the help window, opened from here, close with the main window.
     void closeCompanionWindows();
 
     AppServices m_services;
@@ -106,7 +108,6 @@ class Form1 : public QWidget {
     std::array<PictureCell*, kSlotCount> m_formulaRow{};
 
     QPointer<frmCustom> m_editor;
-    std::vector<QPointer<QWidget>> m_companions;
     QPointer<frmHelp> m_help;
 };
 

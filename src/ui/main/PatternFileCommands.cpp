@@ -51,7 +51,7 @@ bool writeAtomically(const QString& path, const std::string& bytes) {
 
 } // namespace
 
-PatternFileCommands::PatternFileCommands(QWidget* window, Dialogs* dialogs)
+PatternFileCommands::PatternFileCommands(QWidget* window, Dialogs& dialogs)
     : m_window(window), m_dialogs(dialogs) {}
 
 FileDialogSettings PatternFileCommands::openDialog() {
@@ -63,7 +63,7 @@ FileDialogSettings PatternFileCommands::saveDialog() {
 }
 
 std::optional<PatternFileCommands::Fields> PatternFileCommands::open() {
-    const QString path = m_dialogs->openFileName(m_window, openDialog());
+    const QString path = m_dialogs.openFileName(m_window, openDialog());
     if (path.isEmpty())
         return std::nullopt;
 
@@ -78,7 +78,7 @@ std::optional<PatternFileCommands::Fields> PatternFileCommands::open() {
 }
 
 void PatternFileCommands::save(const Fields& pattern) {
-    const QString path = m_dialogs->saveFileName(m_window, saveDialog());
+    const QString path = m_dialogs.saveFileName(m_window, saveDialog());
     if (path.isEmpty())
         return;
 
@@ -89,7 +89,7 @@ void PatternFileCommands::save(const Fields& pattern) {
 }
 
 void PatternFileCommands::reportFailure(const QString& text) {
-    m_dialogs->message(m_window, QStringLiteral("Text editor"), text, MessageButtons::OkCancel);
+    m_dialogs.message(m_window, QStringLiteral("Text editor"), text, MessageButtons::OkCancel);
 }
 
 } // namespace fretloom

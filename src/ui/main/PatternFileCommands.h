@@ -22,7 +22,7 @@ class PatternFileCommands {
         QString name;
     };
 
-    PatternFileCommands(QWidget* window, Dialogs* dialogs);
+    PatternFileCommands(QWidget* window, Dialogs& dialogs);
 
     // The chosen file's pattern; nothing when the user cancelled or the file
     // could not be read, which has then been reported.
@@ -40,7 +40,7 @@ class PatternFileCommands {
     void reportFailure(const QString& text);
 
     QWidget* m_window;
-    Dialogs* m_dialogs;
+    Dialogs& m_dialogs;
 };
 
 } // namespace fretloom

@@ -1,7 +1,7 @@
 #pragma once
 
 // The outside world as the windows see it: dialogs, pictures and the printer. The program
-// passes the real ones; tests pass their own.
+// passes the real ones; tests pass their own. Each must outlive the windows.
 
 namespace fretloom {
 
@@ -10,9 +10,9 @@ class PictureLoader;
 class Printer;
 
 struct AppServices {
-    Dialogs* dialogs = nullptr;
-    PictureLoader* pictures = nullptr;
-    Printer* printer = nullptr;
+    Dialogs& dialogs;
+    PictureLoader& pictures;
+    Printer& printer;
 };
 
 } // namespace fretloom

@@ -1,6 +1,5 @@
 #include "draw/Artwork.h"
-#include "support/CurrentFolder.h"
-#include "support/FakeDialogs.h"
+#include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
 #include "ui/editor/frmCustom.h"
 #include "ui/help/frmHelp.h"
@@ -86,15 +85,6 @@ void typeCharacter(QWidget* widget, const QString& text) {
     QApplication::sendEvent(widget, &release);
 }
 
-QImage artworkImage(std::string_view name) {
-    const Bitmap bmp = artwork::drawPicture(name);
-    QImage image(bmp.width(), bmp.height(), QImage::Format_RGB32);
-    for (int y = 0; y < bmp.height(); ++y)
-        for (int x = 0; x < bmp.width(); ++x)
-            image.setPixel(x, y, qRgb(bmp.pixel(x, y).r, bmp.pixel(x, y).g, bmp.pixel(x, y).b));
-    return image;
-}
-
 // Everything the editor may write into the main window.
 struct MainFields {
     bool dots;
@@ -119,10 +109,6 @@ void setOldPattern(Form1& window) {
     window.Text2()->setText("Old");
     window.lblPatName()->setText("Old");
     window.txtFormula()->setText("1b22");
-}
-
-void processDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
@@ -166,27 +152,20 @@ class TestFrmCustom : public QObject {
     std::unique_ptr<Form1> makeMainWindow(bool load = true);
     frmCustom* openEditor(Form1& window);
 
-    std::unique_ptr<PictureFolder> m_folder;
-    std::optional<test::CurrentFolder> m_current;
-    test::FakeDialogs m_dialogs;
-    std::unique_ptr<PictureLoader> m_loader;
+    std::optional<test::MainWindowFixture> m_fixture;
 };
 
 void TestFrmCustom::init() {
-    m_folder = std::make_unique<PictureFolder>();
-    m_current.emplace(m_folder->path());
-    m_dialogs = test::FakeDialogs();
+    m_fixture.emplace();
 }
 
 void TestFrmCustom::cleanup() {
-    m_current.reset();
-    m_folder.reset();
-    processDeletes();
+    m_fixture.reset();
+    test::processDeletes();
 }
 
 std::unique_ptr<Form1> TestFrmCustom::makeMainWindow(bool load) {
-    m_loader = std::make_unique<PictureLoader>(QStringList{});
-    auto window = std::make_unique<Form1>(AppServices{&m_dialogs, m_loader.get()});
+    auto window = m_fixture->makeWindow({.load = false});
     if (load && !window->Form_Load())
         return nullptr;
     window->show();
@@ -328,16 +307,16 @@ void TestFrmCustom::builtInPicturesNeedNoFile() {
     QImage red(24, 16, QImage::Format_RGB32);
     red.fill(Qt::red);
     for (const char* name : {"dot.bmp", "o.bmp", "space.bmp", "7.bmp"})
-        QVERIFY(red.save(m_folder->filePath(name), "BMP"));
-    const int reads = m_loader->readCount();
+        QVERIFY(red.save(m_fixture->filePath(name), "BMP"));
+    const int reads = m_fixture->loader().readCount();
 
     frmCustom* editor = openEditor(*window);
     QVERIFY(editor);
-    QCOMPARE(m_loader->readCount(), reads);
+    QCOMPARE(m_fixture->loader().readCount(), reads);
     for (int image : {1, 2, 14, 25, 27, 36}) {
         auto* cell = control<PictureCell>(*editor, QString("Image%1").arg(image));
         QCOMPARE(cell->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                 artworkImage(cell->pictureName().toStdString()));
+                 test::artworkImage(cell->pictureName()));
     }
 }
 
@@ -469,7 +448,7 @@ void TestFrmCustom::doneWritesMainWindowInOrder() {
                                               "Minor Pentatonic", "1 b3 4 5 b7 ", true}));
     // Done unloads the editor.
     QVERIFY(!editor->isVisible());
-    processDeletes();
+    test::processDeletes();
     QVERIFY(!guard);
     frmCustom* again = openEditor(*window);
     QVERIFY(again);
@@ -544,7 +523,7 @@ void TestFrmCustom::doneLeavesPrintEnabled() {
         window->Text1()->setText(mask);
         window->cboKey()->setEditText(key);
         window->cmdView_Click();
-        QVERIFY(m_dialogs.messages.isEmpty());
+        QVERIFY(m_fixture->dialogs().messages.isEmpty());
     }
     QCOMPARE(window->fretboardCell(1)->pictureName(), image1);
     for (int round = 0; round < 2; ++round) {
@@ -602,7 +581,7 @@ void TestFrmCustom::cancelAndCloseBoxWriteNothing() {
         click(control(*editor, "CustomCancel"));
 
     QVERIFY(!editor->isVisible());
-    processDeletes();
+    test::processDeletes();
     QVERIFY(!guard);
     QVERIFY(mainFields(*window) == before);
     frmCustom* again = openEditor(*window);
@@ -640,7 +619,7 @@ void TestFrmCustom::exitClosesEditor() {
     QTest::mouseClick(window->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QVERIFY(!editor || !editor->isVisible());
-    processDeletes();
+    test::processDeletes();
     QVERIFY(!editor);
     QVERIFY(mainFields(*window) == before);
 }
@@ -650,7 +629,7 @@ void TestFrmCustom::mainWindowFrameCloseClosesEditor() {
     QPointer<frmCustom> editor = openEditor(*window);
     QVERIFY(editor);
     QVERIFY(window->close());
-    processDeletes();
+    test::processDeletes();
     QVERIFY(!editor);
 }
 
@@ -787,7 +766,7 @@ void TestFrmCustom::editedPatternIsViewed() {
     QCOMPARE(window->cboKey()->currentText(), "G");
     QTest::mouseClick(window->findChild<QPushButton*>("cmdView"), Qt::LeftButton);
 
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QCOMPARE(window->Text1()->text(), "101011010101");
     QCOMPARE(window->lblPatName()->text(), "My Major");
     QCOMPARE(window->txtFormula()->text(), "1234567");
@@ -800,10 +779,10 @@ void TestFrmCustom::editedPatternIsViewed() {
     QVERIFY(!window->fretboardCell(4)->pixmap().isNull());
 
     // Saved, the edited pattern is the mask, the name and a line end.
-    const QString path = QDir(m_folder->path()).filePath("mine.pat");
-    m_dialogs.saveAnswers << path;
+    const QString path = QDir(m_fixture->path()).filePath("mine.pat");
+    m_fixture->dialogs().saveAnswers << path;
     QTest::mouseClick(window->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), QByteArray("101011010101My Major\r\n"));

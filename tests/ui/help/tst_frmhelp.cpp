@@ -1,5 +1,4 @@
-#include "support/CurrentFolder.h"
-#include "support/FakeDialogs.h"
+#include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
 #include "ui/help/frmHelp.h"
 #include "ui/look/WindowLook.h"
@@ -25,12 +24,8 @@ using namespace fretloom;
 namespace {
 
 // Lets windows closed with WA_DeleteOnClose go.
-void processDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 QList<frmHelp*> helpWindows() {
-    processDeletes();
+    test::processDeletes();
     QList<frmHelp*> windows;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (auto* help = qobject_cast<frmHelp*>(widget))
@@ -65,18 +60,13 @@ class TestFrmHelp : public QObject {
   private:
     frmHelp* pressHelp();
 
-    std::unique_ptr<test::PictureFolder> m_folder;
-    std::optional<test::CurrentFolder> m_current;
-    test::FakeDialogs m_dialogs;
-    std::unique_ptr<PictureLoader> m_loader;
+    std::optional<test::MainWindowFixture> m_fixture;
     std::unique_ptr<Form1> m_main;
 };
 
 void TestFrmHelp::init() {
-    m_folder = std::make_unique<test::PictureFolder>();
-    m_current.emplace(m_folder->path());
-    m_loader = std::make_unique<PictureLoader>(QStringList());
-    m_main = std::make_unique<Form1>(AppServices{&m_dialogs, m_loader.get()});
+    m_fixture.emplace();
+    m_main = m_fixture->makeWindow({.load = false});
     QVERIFY(m_main->Form_Load());
     m_main->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
@@ -87,8 +77,7 @@ void TestFrmHelp::cleanup() {
     m_main.reset();
     for (frmHelp* help : helpWindows())
         delete help;
-    m_current.reset();
-    m_folder.reset();
+    m_fixture.reset();
 }
 
 frmHelp* TestFrmHelp::pressHelp() {
@@ -208,7 +197,7 @@ void TestFrmHelp::reopenedAfterCloseStartsAtTheTop() {
     QVERIFY(first);
     scrollBar(first)->setValue(scrollBar(first)->maximum());
     QVERIFY(first->close());
-    processDeletes();
+    test::processDeletes();
     QVERIFY(first.isNull());
 
     frmHelp* second = pressHelp();
@@ -222,7 +211,7 @@ void TestFrmHelp::exitClosesHelp() {
     QPointer<frmHelp> help = pressHelp();
     QVERIFY(help);
     QTest::mouseClick(m_main->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
-    processDeletes();
+    test::processDeletes();
     QVERIFY(help.isNull());
     // No window of the program is left, so the program ends.
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -233,7 +222,7 @@ void TestFrmHelp::closingTheMainWindowClosesHelp() {
     QPointer<frmHelp> help = pressHelp();
     QVERIFY(help);
     QVERIFY(m_main->close());
-    processDeletes();
+    test::processDeletes();
     QVERIFY(help.isNull());
 }
 

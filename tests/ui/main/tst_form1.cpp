@@ -1,6 +1,5 @@
 #include "core/Fretboard.h"
-#include "support/CurrentFolder.h"
-#include "support/FakeDialogs.h"
+#include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
 #include "ui/main/Form1.h"
 #include "ui/pictures/PictureLoader.h"
@@ -63,26 +62,19 @@ class TestForm1 : public QObject {
   private:
     std::unique_ptr<Form1> makeWindow(QStringList fallback = {});
 
-    std::unique_ptr<PictureFolder> m_folder;
-    std::optional<test::CurrentFolder> m_current;
-    test::FakeDialogs m_dialogs;
-    std::unique_ptr<PictureLoader> m_loader;
+    std::optional<test::MainWindowFixture> m_fixture;
 };
 
 void TestForm1::init() {
-    m_folder = std::make_unique<PictureFolder>();
-    m_current.emplace(m_folder->path());
-    m_dialogs = test::FakeDialogs();
+    m_fixture.emplace();
 }
 
 void TestForm1::cleanup() {
-    m_current.reset();
-    m_folder.reset();
+    m_fixture.reset();
 }
 
 std::unique_ptr<Form1> TestForm1::makeWindow(QStringList fallback) {
-    m_loader = std::make_unique<PictureLoader>(fallback);
-    return std::make_unique<Form1>(AppServices{&m_dialogs, m_loader.get()});
+    return m_fixture->makeWindow({.load = false, .fallbackFolders = fallback});
 }
 
 void TestForm1::startupState() {
@@ -118,7 +110,7 @@ void TestForm1::startupState() {
     QCOMPARE(window->Text2()->maxLength(), 24);
     QVERIFY(window->cmdPrint()->isEnabled());
     QCOMPARE(window->focusWidget(), window->findChild<QPushButton*>("cmdView"));
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
 
     QStringList keys;
     for (int i = 0; i < window->cboKey()->count(); ++i)
@@ -270,7 +262,7 @@ void TestForm1::viewDrawsMajorInC() {
     QTest::mouseClick(numbers ? window->optNumbers() : window->optDots(), Qt::LeftButton);
     QTest::mouseClick(window->findChild<QPushButton*>("cmdView"), Qt::LeftButton);
 
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QCOMPARE(cellPictures(*window, "Imagep", 12), row);
     QCOMPARE(window->fretboardCell(1)->pictureName(), image1);
     QCOMPARE(window->fretboardCell(2)->pictureName(), image2);
@@ -290,16 +282,16 @@ void TestForm1::viewDrawsMajorInC() {
 void TestForm1::viewReadsEachPictureOnce() {
     auto window = makeWindow();
     QVERIFY(window->Form_Load());
-    QCOMPARE(m_loader->readCount(), 6);
+    QCOMPARE(m_fixture->loader().readCount(), 6);
     window->Text1()->setText("111111111111");
     window->cboKey()->setEditText("E");
     window->optNumbers()->setChecked(true);
     window->cmdView_Click();
-    QCOMPARE(m_loader->readCount(), 6 + 12);
+    QCOMPARE(m_fixture->loader().readCount(), 6 + 12);
     window->optDots()->setChecked(true);
     window->Text1()->setText(kMajor);
     window->cmdView_Click();
-    QCOMPARE(m_loader->readCount(), 6 + 12 + 3);
+    QCOMPARE(m_fixture->loader().readCount(), 6 + 12 + 3);
     // Cells showing the same picture share one pixmap.
     QCOMPARE(window->fretboardCell(2)->pixmap().cacheKey(),
              window->fretboardCell(4)->pixmap().cacheKey());
@@ -330,7 +322,7 @@ void TestForm1::viewSeesAChangedPictureFile() {
 
     QImage red(24, 16, QImage::Format_RGB32);
     red.fill(Qt::red);
-    QVERIFY(red.save(m_folder->filePath("dot.bmp"), "BMP"));
+    QVERIFY(red.save(m_fixture->filePath("dot.bmp"), "BMP"));
     window->cmdView_Click();
     QCOMPARE(window->fretboardCell(1)->pixmap().toImage().pixelColor(11, 4), QColor(Qt::red));
 }
@@ -360,10 +352,10 @@ void TestForm1::viewWithoutKnownKey() {
     window->cboKey()->setEditText(key);
     window->cmdView_Click();
 
-    QCOMPARE(m_dialogs.messages.size(), 1);
-    QCOMPARE(m_dialogs.messages[0].title, "No Key Selected");
-    QCOMPARE(m_dialogs.messages[0].text, "You must select a key!");
-    QCOMPARE(m_dialogs.messages[0].buttons, MessageButtons::Ok);
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    QCOMPARE(m_fixture->dialogs().messages[0].title, "No Key Selected");
+    QCOMPARE(m_fixture->dialogs().messages[0].text, "You must select a key!");
+    QCOMPARE(m_fixture->dialogs().messages[0].buttons, MessageButtons::Ok);
     QCOMPARE(cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12), before);
     QCOMPARE(window->txtFormula()->text(), "1b22");
     QCOMPARE(window->cboKey()->currentText(), key);
@@ -386,22 +378,22 @@ void TestForm1::keyAndModeChangeNothingUntilView() {
 }
 
 void TestForm1::missingPictureAtStartup() {
-    QVERIFY(QFile::remove(m_folder->filePath("mark2.bmp")));
+    QVERIFY(QFile::remove(m_fixture->filePath("mark2.bmp")));
     auto window = makeWindow();
     QVERIFY(!window->Form_Load());
-    QCOMPARE(m_dialogs.messages.size(), 1);
-    QVERIFY(m_dialogs.messages[0].text.contains("\"mark2.bmp\""));
-    QVERIFY(m_dialogs.messages[0].text.contains(m_folder->path()));
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    QVERIFY(m_fixture->dialogs().messages[0].text.contains("\"mark2.bmp\""));
+    QVERIFY(m_fixture->dialogs().messages[0].text.contains(m_fixture->path()));
     QVERIFY(!window->isVisible());
 
     // A file that is there but is no picture fails the same way.
-    QFile broken(m_folder->filePath("mark2.bmp"));
+    QFile broken(m_fixture->filePath("mark2.bmp"));
     QVERIFY(broken.open(QIODevice::WriteOnly));
     broken.write("not a picture");
     broken.close();
     auto second = makeWindow();
     QVERIFY(!second->Form_Load());
-    QCOMPARE(m_dialogs.messages.size(), 2);
+    QCOMPARE(m_fixture->dialogs().messages.size(), 2);
 }
 
 void TestForm1::missingPictureDuringViewChangesNothing() {
@@ -413,14 +405,14 @@ void TestForm1::missingPictureDuringViewChangesNothing() {
     const QStringList before =
         cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12);
 
-    QVERIFY(QFile::remove(m_folder->filePath("b3.bmp")));
+    QVERIFY(QFile::remove(m_fixture->filePath("b3.bmp")));
     window->Text1()->setText("101101011010");
     window->cboKey()->setEditText("A");
     window->optNumbers()->setChecked(true);
     window->cmdView_Click();
 
-    QCOMPARE(m_dialogs.messages.size(), 1);
-    QVERIFY(m_dialogs.messages[0].text.contains("\"b3.bmp\""));
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    QVERIFY(m_fixture->dialogs().messages[0].text.contains("\"b3.bmp\""));
     QCOMPARE(cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12), before);
     QCOMPARE(window->txtFormula()->text(), "1234567");
 }
@@ -431,7 +423,7 @@ void TestForm1::picturesFallBackToProgramFolder() {
     QDir::setCurrent(emptyWorkingDir.path());
     auto window = makeWindow({programFolder.path()});
     QVERIFY(window->Form_Load());
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QVERIFY(!window->fretboardCell(151)->pixmap().isNull());
 
     // A picture in the working folder is preferred to the program's own.

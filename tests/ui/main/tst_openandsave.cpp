@@ -1,5 +1,4 @@
-#include "support/CurrentFolder.h"
-#include "support/FakeDialogs.h"
+#include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
 #include "support/TestFiles.h"
 #include "ui/main/Form1.h"
@@ -24,6 +23,7 @@
 #include <unistd.h>
 
 using namespace fretloom;
+using fretloom::test::bytes;
 using fretloom::test::PictureFolder;
 
 namespace {
@@ -33,10 +33,6 @@ using fretloom::test::writeFile;
 
 const QString kMajor = QStringLiteral("101011010101");
 const QString kName24 = QStringLiteral("Altered (super Locrian)!");
-
-template <std::size_t N> QByteArray bytes(const char (&literal)[N]) {
-    return QByteArray(literal, static_cast<qsizetype>(N - 1));
-}
 
 QStringList pictures(const Form1& window) {
     QStringList names;
@@ -107,44 +103,37 @@ class TestOpenAndSave : public QObject {
 
   private:
     std::unique_ptr<Form1> makeWindow();
-    QString path(const QString& name) const { return m_folder->filePath(name); }
+    QString path(const QString& name) const { return m_fixture->filePath(name); }
     void clickOpen(Form1& window, const QString& answer);
     void clickSave(Form1& window, const QString& answer);
     void setPattern(Form1& window, const QString& mask, const QString& name);
     void verifyOneMessage(const QString& text);
 
-    std::unique_ptr<PictureFolder> m_folder;
-    std::optional<test::CurrentFolder> m_current;
-    test::FakeDialogs m_dialogs;
-    std::unique_ptr<PictureLoader> m_loader;
+    std::optional<test::MainWindowFixture> m_fixture;
 };
 
 void TestOpenAndSave::init() {
-    m_folder = std::make_unique<PictureFolder>();
-    m_current.emplace(m_folder->path());
-    m_dialogs = test::FakeDialogs();
+    m_fixture.emplace();
 }
 
 void TestOpenAndSave::cleanup() {
-    m_current.reset();
-    m_folder.reset();
+    m_fixture.reset();
 }
 
 std::unique_ptr<Form1> TestOpenAndSave::makeWindow() {
-    m_loader = std::make_unique<PictureLoader>(QStringList());
-    auto window = std::make_unique<Form1>(AppServices{&m_dialogs, m_loader.get()});
+    auto window = m_fixture->makeWindow({.load = false});
     if (!window->Form_Load())
         return nullptr;
     return window;
 }
 
 void TestOpenAndSave::clickOpen(Form1& window, const QString& answer) {
-    m_dialogs.openAnswers = QStringList{answer};
+    m_fixture->dialogs().openAnswers = QStringList{answer};
     QTest::mouseClick(window.findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
 }
 
 void TestOpenAndSave::clickSave(Form1& window, const QString& answer) {
-    m_dialogs.saveAnswers = QStringList{answer};
+    m_fixture->dialogs().saveAnswers = QStringList{answer};
     QTest::mouseClick(window.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
 }
 
@@ -155,10 +144,10 @@ void TestOpenAndSave::setPattern(Form1& window, const QString& mask, const QStri
 }
 
 void TestOpenAndSave::verifyOneMessage(const QString& text) {
-    QCOMPARE(m_dialogs.messages.size(), 1);
-    QCOMPARE(m_dialogs.messages[0].text, text);
-    QCOMPARE(m_dialogs.messages[0].title, "Text editor");
-    QCOMPARE(m_dialogs.messages[0].buttons, MessageButtons::OkCancel);
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    QCOMPARE(m_fixture->dialogs().messages[0].text, text);
+    QCOMPARE(m_fixture->dialogs().messages[0].title, "Text editor");
+    QCOMPARE(m_fixture->dialogs().messages[0].buttons, MessageButtons::OkCancel);
 }
 
 void TestOpenAndSave::dialogSettings() {
@@ -167,14 +156,14 @@ void TestOpenAndSave::dialogSettings() {
     clickOpen(*window, QString());
     clickSave(*window, QString());
 
-    QCOMPARE(m_dialogs.openRequests.size(), 1);
-    QCOMPARE(m_dialogs.openRequests[0].title, "Open Pattern");
-    QCOMPARE(m_dialogs.openRequests[0].filter, "Fretloom File (*.pat)");
-    QCOMPARE(m_dialogs.openRequests[0].defaultSuffix, "pat");
-    QCOMPARE(m_dialogs.saveRequests.size(), 1);
-    QCOMPARE(m_dialogs.saveRequests[0].title, "Save As");
-    QCOMPARE(m_dialogs.saveRequests[0].filter, "Fretloom File (*.pat)");
-    QCOMPARE(m_dialogs.saveRequests[0].defaultSuffix, "pat");
+    QCOMPARE(m_fixture->dialogs().openRequests.size(), 1);
+    QCOMPARE(m_fixture->dialogs().openRequests[0].title, "Open Pattern");
+    QCOMPARE(m_fixture->dialogs().openRequests[0].filter, "Fretloom File (*.pat)");
+    QCOMPARE(m_fixture->dialogs().openRequests[0].defaultSuffix, "pat");
+    QCOMPARE(m_fixture->dialogs().saveRequests.size(), 1);
+    QCOMPARE(m_fixture->dialogs().saveRequests[0].title, "Save As");
+    QCOMPARE(m_fixture->dialogs().saveRequests[0].filter, "Fretloom File (*.pat)");
+    QCOMPARE(m_fixture->dialogs().saveRequests[0].defaultSuffix, "pat");
 }
 
 void TestOpenAndSave::openSetsNameMaskAndLabelInThatOrder() {
@@ -200,7 +189,7 @@ void TestOpenAndSave::openSetsNameMaskAndLabelInThatOrder() {
     QCOMPARE(window->Text1()->text(), "101101010110");
     QCOMPARE(window->Text2()->text(), "Dorian");
     QCOMPARE(window->lblPatName()->text(), "Dorian");
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
 
 void TestOpenAndSave::openDrawsNothingUntilView() {
@@ -227,14 +216,14 @@ void TestOpenAndSave::openDrawsNothingUntilView() {
     // A minor sounds the notes of C major; only the root moves.
     QCOMPARE(cellsInPattern(*window), majorCells);
     QVERIFY(pictures(*window) != majorInC);
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
 
 void TestOpenAndSave::cancelChangesNothing() {
     auto window = makeWindow();
     QVERIFY(window);
     setPattern(*window, kMajor, "Mine");
-    const QStringList before = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList before = QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden);
 
     clickOpen(*window, QString());
     clickSave(*window, QString());
@@ -242,8 +231,8 @@ void TestOpenAndSave::cancelChangesNothing() {
     QCOMPARE(window->Text1()->text(), kMajor);
     QCOMPARE(window->Text2()->text(), "Mine");
     QCOMPARE(window->lblPatName()->text(), "Mine");
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QCOMPARE(QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
 
 void TestOpenAndSave::openFiles_data() {
@@ -283,7 +272,7 @@ void TestOpenAndSave::openFiles() {
 
     clickOpen(*window, path("In.pat"));
 
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QCOMPARE(window->Text1()->text(), mask);
     QCOMPARE(window->Text2()->text(), name);
     QCOMPARE(window->lblPatName()->text(), name);
@@ -302,7 +291,7 @@ void TestOpenAndSave::openHugeFileReadsOnlyItsStart() {
 
     clickOpen(*window, huge.fileName());
 
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QCOMPARE(window->Text1()->text(), kMajor);
     QCOMPARE(window->Text2()->text(), "Ionian");
 }
@@ -325,7 +314,7 @@ void TestOpenAndSave::openFailures() {
     QString target = path("Missing.pat");
     if (kind == "folder") {
         target = path("Folder.pat");
-        QVERIFY(QDir(m_folder->path()).mkdir("Folder.pat"));
+        QVERIFY(QDir(m_fixture->path()).mkdir("Folder.pat"));
     } else if (kind == "device") {
         target = "/dev/zero";
     } else if (kind == "pipe") {
@@ -372,7 +361,7 @@ void TestOpenAndSave::saveWrites() {
     const QStringList before = pictures(*window);
 
     clickSave(*window, path("Out.pat"));
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QCOMPARE(readFile(path("Out.pat")), content);
     QCOMPARE(pictures(*window), before);
 
@@ -381,7 +370,7 @@ void TestOpenAndSave::saveWrites() {
     QCOMPARE(window->Text1()->text(), mask);
     QCOMPARE(window->Text2()->text(), name);
     QCOMPARE(window->lblPatName()->text(), name);
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
 
 void TestOpenAndSave::presetsSaveBackByteForByte() {
@@ -395,22 +384,22 @@ void TestOpenAndSave::presetsSaveBackByteForByte() {
         clickSave(*window, path(file));
         QCOMPARE(readFile(path(file)), readFile(presets.filePath(file)));
     }
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
 
 void TestOpenAndSave::saveReplacesWithoutQuestion() {
     auto window = makeWindow();
     QVERIFY(window);
     QVERIFY(writeFile(path("Mine.pat"), (kMajor + kName24 + "\r\n").toLatin1()));
-    const QStringList before = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList before = QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden);
     setPattern(*window, "100101010010", "Minor pentatonic");
 
     clickSave(*window, path("Mine.pat"));
 
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QCOMPARE(readFile(path("Mine.pat")), QByteArray("100101010010Minor pentatonic\r\n"));
     // No temporary file is left beside it.
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 
 void TestOpenAndSave::failedSaveKeepsPreviousFile_data() {
@@ -439,7 +428,7 @@ void TestOpenAndSave::failedSaveKeepsPreviousFile() {
         limit = std::make_unique<FileSizeLimit>(8);
     } else if (kind == "folder") {
         target = path("Folder.pat");
-        QVERIFY(QDir(m_folder->path()).mkdir("Folder.pat"));
+        QVERIFY(QDir(m_fixture->path()).mkdir("Folder.pat"));
     } else if (kind == "nofolder") {
         target = path("nowhere/New.pat");
     } else if (kind == "device") {
@@ -452,18 +441,18 @@ void TestOpenAndSave::failedSaveKeepsPreviousFile() {
         if (kind == "readonlyfile")
             QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
         else
-            QVERIFY(QFile::setPermissions(m_folder->path(),
+            QVERIFY(QFile::setPermissions(m_fixture->path(),
                                           QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
-    const QStringList before = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList before = QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden);
     clickSave(*window, target);
     limit.reset();
-    QFile::setPermissions(m_folder->path(),
+    QFile::setPermissions(m_fixture->path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     verifyOneMessage("Error saving file");
     QCOMPARE(readFile(path("Kept.pat")), previous);
-    QCOMPARE(QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    QCOMPARE(QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
     QCOMPARE(window->Text1()->text(), kMajor);
     QCOMPARE(window->lblPatName()->text(), "Ionian (major)");
     if (kind == "device")

@@ -1,7 +1,7 @@
 // Open and Save with the real dialogs: Qt's own file dialog and message box,
 // driven the way a user would.
 
-#include "support/CurrentFolder.h"
+#include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
 #include "support/TestFiles.h"
 #include "ui/main/Form1.h"
@@ -119,15 +119,13 @@ class TestOpenAndSaveQtDialogs : public QObject {
     void failureShowsTheMessageBox();
 
   private:
-    QString path(const QString& name) const { return m_folder->filePath(name); }
+    QString path(const QString& name) const { return m_fixture->filePath(name); }
     void click(Form1& window, const char* button) {
         QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
     }
 
-    std::unique_ptr<PictureFolder> m_folder;
-    std::optional<test::CurrentFolder> m_current;
+    std::optional<test::MainWindowFixture> m_fixture;
     QtDialogs m_dialogs;
-    std::unique_ptr<PictureLoader> m_loader;
     std::unique_ptr<Form1> m_window;
 };
 
@@ -137,10 +135,8 @@ void TestOpenAndSaveQtDialogs::initTestCase() {
 }
 
 void TestOpenAndSaveQtDialogs::init() {
-    m_folder = std::make_unique<PictureFolder>();
-    m_current.emplace(m_folder->path());
-    m_loader = std::make_unique<PictureLoader>(QStringList());
-    m_window = std::make_unique<Form1>(AppServices{&m_dialogs, m_loader.get()});
+    m_fixture.emplace();
+    m_window = m_fixture->makeWindow({.load = false, .dialogs = &m_dialogs});
     QVERIFY(m_window->Form_Load());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -148,8 +144,7 @@ void TestOpenAndSaveQtDialogs::init() {
 
 void TestOpenAndSaveQtDialogs::cleanup() {
     m_window.reset();
-    m_current.reset();
-    m_folder.reset();
+    m_fixture.reset();
 }
 
 void TestOpenAndSaveQtDialogs::openThroughTheFileDialog() {
@@ -169,7 +164,7 @@ void TestOpenAndSaveQtDialogs::openThroughTheFileDialog() {
     QCOMPARE(seen.title, "Open Pattern");
     QCOMPARE(seen.filters, QStringList{"Fretloom File (*.pat)"});
     QCOMPARE(seen.suffix, "pat");
-    QCOMPARE(seen.folder, QDir(m_folder->path()).absolutePath());
+    QCOMPARE(seen.folder, QDir(m_fixture->path()).absolutePath());
     QCOMPARE(seen.mode, QFileDialog::AcceptOpen);
     QVERIFY(seen.listed.contains("Dorian.pat"));
     QVERIFY(!seen.listed.contains("Notes.txt"));
@@ -196,7 +191,7 @@ void TestOpenAndSaveQtDialogs::saveThroughTheFileDialog() {
     QCOMPARE(seen.title, "Save As");
     QCOMPARE(seen.filters, QStringList{"Fretloom File (*.pat)"});
     QCOMPARE(seen.suffix, "pat");
-    QCOMPARE(seen.folder, QDir(m_folder->path()).absolutePath());
+    QCOMPARE(seen.folder, QDir(m_fixture->path()).absolutePath());
     QCOMPARE(seen.mode, QFileDialog::AcceptSave);
     QVERIFY(!seen.confirmsOverwrite);
     QCOMPARE(readFile(path("Mine.pat")), QByteArray("101011010101Ionian\r\n"));

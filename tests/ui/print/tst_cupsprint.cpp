@@ -4,8 +4,7 @@
 // FRETLOOM_PRINT_OUTPUT.
 
 #include "core/Fretboard.h"
-#include "support/CurrentFolder.h"
-#include "support/FakeDialogs.h"
+#include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
 #include "support/PrintedSheet.h"
 #include "ui/main/Form1.h"
@@ -76,11 +75,8 @@ class TestCupsPrint : public QObject {
     void noDefaultPrinterIsReported();
 
   private:
-    std::unique_ptr<test::PictureFolder> m_folder;
-    std::optional<test::CurrentFolder> m_current;
+    std::optional<test::MainWindowFixture> m_fixture;
     QString m_output;
-    test::FakeDialogs m_dialogs;
-    std::unique_ptr<PictureLoader> m_pictures;
     SystemPrinter m_printer;
     std::unique_ptr<Form1> m_window;
 };
@@ -93,11 +89,8 @@ void TestCupsPrint::initTestCase() {
 }
 
 void TestCupsPrint::init() {
-    m_folder = std::make_unique<test::PictureFolder>();
-    m_current.emplace(m_folder->path());
-    m_dialogs = test::FakeDialogs();
-    m_pictures = std::make_unique<PictureLoader>(QStringList{});
-    m_window = std::make_unique<Form1>(AppServices{&m_dialogs, m_pictures.get(), &m_printer});
+    m_fixture.emplace();
+    m_window = m_fixture->makeWindow({.load = false, .printer = &m_printer});
     QVERIFY(m_window->Form_Load());
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -105,8 +98,7 @@ void TestCupsPrint::init() {
 
 void TestCupsPrint::cleanup() {
     m_window.reset();
-    m_current.reset();
-    m_folder.reset();
+    m_fixture.reset();
 }
 
 void TestCupsPrint::printsTheFretboardOnTheDefaultPrinter() {
@@ -120,7 +112,8 @@ void TestCupsPrint::printsTheFretboardOnTheDefaultPrinter() {
     const int jobsBefore = completedJobs();
 
     QTest::mouseClick(m_window->cmdPrint(), Qt::LeftButton);
-    QVERIFY2(m_dialogs.messages.isEmpty(), qPrintable(m_dialogs.messages.value(0).text));
+    QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
+             qPrintable(m_fixture->dialogs().messages.value(0).text));
     QVERIFY2(waitForPrintedFile(m_output), "the job did not finish");
     QCOMPARE(completedJobs(), jobsBefore + 1);
 
@@ -163,8 +156,8 @@ void TestCupsPrint::refusedJobIsReported() {
     QTest::mouseClick(m_window->cmdPrint(), Qt::LeftButton);
     QVERIFY(runTool("cupsaccept", {kPrinter}));
 
-    QCOMPARE(m_dialogs.messages.size(), 1);
-    const QString text = m_dialogs.messages.first().text;
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    const QString text = m_fixture->dialogs().messages.first().text;
     QVERIFY2(text.contains("was not printed") && text.contains("\"TestPDF\""), qPrintable(text));
     QCOMPARE(completedJobs(), jobsBefore);
     QVERIFY(lpstat({"-W", "not-completed", "-o"}).trimmed().isEmpty());
@@ -173,9 +166,9 @@ void TestCupsPrint::refusedJobIsReported() {
 void TestCupsPrint::noDefaultPrinterIsReported() {
     QVERIFY(runTool("lpadmin", {"-x", kPrinter}));
     QTest::mouseClick(m_window->cmdPrint(), Qt::LeftButton);
-    QCOMPARE(m_dialogs.messages.size(), 1);
-    QVERIFY2(m_dialogs.messages.first().text.startsWith("No printer is available"),
-             qPrintable(m_dialogs.messages.first().text));
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    QVERIFY2(m_fixture->dialogs().messages.first().text.startsWith("No printer is available"),
+             qPrintable(m_fixture->dialogs().messages.first().text));
 }
 
 QTEST_MAIN(TestCupsPrint)

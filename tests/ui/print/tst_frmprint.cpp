@@ -1,7 +1,6 @@
 #include "core/Fretboard.h"
 #include "draw/Artwork.h"
-#include "support/CurrentFolder.h"
-#include "support/FakeDialogs.h"
+#include "support/MainWindowFixture.h"
 #include "support/PdfFilePrinter.h"
 #include "support/PictureFolder.h"
 #include "support/PrintedSheet.h"
@@ -66,40 +65,6 @@ void bringInto(Form1& window, const MainWindowState& state) {
         window.txtFormula()->setText(state.formulaAfterView);
 }
 
-// A printer that answers as told and remembers the page it was given.
-class ScriptedPrinter final : public Printer {
-  public:
-    explicit ScriptedPrinter(PrintResult answer) : m_answer(std::move(answer)) {}
-    PrintResult print(QWidget& page) override {
-        m_page = &page;
-        m_pageWasVisible = page.isVisible();
-        m_key = page.findChild<QLabel*>("Label1")->text();
-        return m_answer;
-    }
-    QPointer<QWidget> m_page;
-    bool m_pageWasVisible = true;
-    QString m_key;
-
-  private:
-    PrintResult m_answer;
-};
-
-// Remembers the pictures the print page's cells held while it was printed.
-class PictureRecorder final : public Printer {
-  public:
-    PrintResult print(QWidget& page) override {
-        pictures.clear();
-        for (int cell = 1; cell <= fretboard::kCells; ++cell)
-            pictures << page.findChild<PictureCell*>(QStringLiteral("Image%1").arg(cell))->pixmap();
-        return {PrintResult::Status::Printed, QStringLiteral("Office"), {}};
-    }
-    QList<QPixmap> pictures;
-};
-
-QImage doubleSizeArtwork(const QString& name) {
-    return toQImage(artwork::drawPicture(name.toStdString(), 2));
-}
-
 int topLevelPages() {
     int pages = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -137,26 +102,19 @@ class TestFrmPrint : public QObject {
   private:
     std::unique_ptr<Form1> makeWindow(Printer* printer = nullptr);
 
-    std::unique_ptr<PictureFolder> m_folder;
-    std::optional<test::CurrentFolder> m_current;
-    test::FakeDialogs m_dialogs;
-    std::unique_ptr<PictureLoader> m_loader;
+    std::optional<test::MainWindowFixture> m_fixture;
 };
 
 void TestFrmPrint::init() {
-    m_folder = std::make_unique<PictureFolder>();
-    m_current.emplace(m_folder->path());
-    m_dialogs = test::FakeDialogs();
+    m_fixture.emplace();
 }
 
 void TestFrmPrint::cleanup() {
-    m_current.reset();
-    m_folder.reset();
+    m_fixture.reset();
 }
 
 std::unique_ptr<Form1> TestFrmPrint::makeWindow(Printer* printer) {
-    m_loader = std::make_unique<PictureLoader>(QStringList());
-    auto window = std::make_unique<Form1>(AppServices{&m_dialogs, m_loader.get(), printer});
+    auto window = m_fixture->makeWindow({.load = false, .printer = printer});
     if (!window->Form_Load())
         qFatal("main window did not load");
     return window;
@@ -258,7 +216,7 @@ void TestFrmPrint::labelsCopiedFromMainWindow() {
 
     auto window = makeWindow();
     bringInto(*window, state);
-    QCOMPARE(m_dialogs.messages.size(), 0);
+    QCOMPARE(m_fixture->dialogs().messages.size(), 0);
     frmPrint page;
     page.Form_Load(window->printPageContent());
 
@@ -324,11 +282,11 @@ void TestFrmPrint::cellsShareMainWindowPictures() {
     QFETCH(MainWindowState, state);
     auto window = makeWindow();
     bringInto(*window, state);
-    const int readsBefore = m_loader->readCount();
+    const int readsBefore = m_fixture->loader().readCount();
 
     frmPrint page;
     page.Form_Load(window->printPageContent());
-    QCOMPARE(m_loader->readCount(), readsBefore);
+    QCOMPARE(m_fixture->loader().readCount(), readsBefore);
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
         const PictureCell* source = window->fretboardCell(cell);
         const PictureCell* copy = page.fretboardCell(cell);
@@ -392,7 +350,8 @@ void TestFrmPrint::printsOnePdfPageMatchingTheWindow() {
     QTest::mouseClick(window->cmdPrint(), Qt::LeftButton);
 
     QCOMPARE(printer.printCount(), 1);
-    QVERIFY2(m_dialogs.messages.isEmpty(), qPrintable(m_dialogs.messages.value(0).text));
+    QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
+             qPrintable(m_fixture->dialogs().messages.value(0).text));
     QCOMPARE(test::pdfPageCount(pdf), 1);
 
     // The labels are text on the sheet, markup and all.
@@ -420,18 +379,19 @@ void TestFrmPrint::printsOnePdfPageMatchingTheWindow() {
 // Paper takes the @2x pictures: at 768 dpi every pixel of a double-size
 // picture covers 4 x 4 pixels of the sheet, and each must come out as drawn.
 void TestFrmPrint::printsTheDoubleSizePictures() {
-    test::writePictures(m_folder->path(), PictureFolder::Sizes::WithDoubleSize);
+    test::writePictures(m_fixture->path(), PictureFolder::Sizes::WithDoubleSize);
     QTemporaryDir out;
     const QString pdf = out.filePath("page.pdf");
     PdfFilePrinter printer(pdf);
     auto window = makeWindow(&printer);
     bringInto(*window, {kMajor, "C", false, true, {}});
     QCOMPARE(window->fretboardCell(1)->pixmap().devicePixelRatio(), 1.0);
-    const int reads = m_loader->readCount();
+    const int reads = m_fixture->loader().readCount();
     window->cmdPrint_Click();
-    QVERIFY2(m_dialogs.messages.isEmpty(), qPrintable(m_dialogs.messages.value(0).text));
+    QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
+             qPrintable(m_fixture->dialogs().messages.value(0).text));
     // Each distinct picture on the fretboard once: space, o, dot, nut, blank, blank1, mark1, mark2.
-    QCOMPARE(m_loader->readCount(), reads + 8);
+    QCOMPARE(m_fixture->loader().readCount(), reads + 8);
 
     // Only the fretboard's part of the A4 sheet, 8 sheet pixels a page pixel.
     constexpr int kDpi = 768;
@@ -443,7 +403,7 @@ void TestFrmPrint::printsTheDoubleSizePictures() {
     QStringList wrong;
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
         const PictureCell* source = window->fretboardCell(cell);
-        const QImage expected = doubleSizeArtwork(source->pictureName());
+        const QImage expected = test::artworkImage(source->pictureName(), 2);
         // The marker row lies over the nut's last row.
         const int rows = cell == fretboard::kNutCell ? (104 - source->y()) * 2 : expected.height();
         int mismatches = 0;
@@ -467,14 +427,15 @@ void TestFrmPrint::printKeepsTheUsersOwnPicture() {
     red.fill(Qt::red);
     QVERIFY(red.save(QDir(working.path()).filePath("dot.bmp"), "BMP"));
 
-    PictureRecorder printer;
-    m_loader = std::make_unique<PictureLoader>(QStringList{programFolder.path()});
-    m_loader->setScale(1);
-    Form1 window(AppServices{&m_dialogs, m_loader.get(), &printer});
+    test::RecordingPrinter printer;
+    auto made = m_fixture->makeWindow(
+        {.load = false, .printer = &printer, .fallbackFolders = {programFolder.path()}});
+    m_fixture->loader().setScale(1);
+    Form1& window = *made;
     QVERIFY(window.Form_Load());
     bringInto(window, {kMajor, "C", false, true, {}});
     window.cmdPrint_Click();
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
 
     QCOMPARE(printer.pictures.size(), fretboard::kCells);
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
@@ -503,7 +464,7 @@ void TestFrmPrint::printingTwiceGivesTheSamePage() {
     again->cmdPrint_Click();
     again->cmdPrint_Click();
     QCOMPARE(second.printCount(), 2);
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
     const QImage a = test::renderPdf(out.filePath("first.pdf"), 96);
     const QImage b = test::renderPdf(out.filePath("second.pdf"), 96);
     QVERIFY(!a.isNull());
@@ -511,20 +472,20 @@ void TestFrmPrint::printingTwiceGivesTheSamePage() {
 }
 
 void TestFrmPrint::pageIsBuiltAnewAndDropped() {
-    ScriptedPrinter printer({PrintResult::Status::Printed, "Office", {}});
+    test::RecordingPrinter printer({PrintResult::Status::Printed, "Office", {}});
     auto window = makeWindow(&printer);
     bringInto(*window, {kMajor, "E", false, true, {}});
     window->cmdPrint_Click();
-    QVERIFY(!printer.m_pageWasVisible);
-    QCOMPARE(printer.m_key, "E");
-    QVERIFY(printer.m_page.isNull());
+    QVERIFY(!printer.pageWasVisible);
+    QCOMPARE(printer.key, "E");
+    QVERIFY(printer.page.isNull());
     QCOMPARE(topLevelPages(), 0);
 
     // The next Print reads the main window anew.
     window->cboKey()->setEditText("B");
     window->cmdPrint_Click();
-    QCOMPARE(printer.m_key, "B");
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QCOMPARE(printer.key, "B");
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
 
 void TestFrmPrint::failuresAreReported_data() {
@@ -549,16 +510,16 @@ void TestFrmPrint::failuresAreReported() {
     QFETCH(QString, printerName);
     QFETCH(QString, reason);
     QFETCH(QStringList, textParts);
-    ScriptedPrinter printer({PrintResult::Status(status), printerName, reason});
+    test::RecordingPrinter printer({PrintResult::Status(status), printerName, reason});
     auto window = makeWindow(&printer);
     window->cmdPrint_Click();
 
-    QCOMPARE(m_dialogs.messages.size(), 1);
-    const auto& message = m_dialogs.messages.first();
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    const auto& message = m_fixture->dialogs().messages.first();
     for (const QString& part : textParts)
         QVERIFY2(message.text.contains(part), qPrintable(message.text));
     QCOMPARE(message.buttons, MessageButtons::Ok);
-    QVERIFY(printer.m_page.isNull());
+    QVERIFY(printer.page.isNull());
     QCOMPARE(topLevelPages(), 0);
     // The main window goes on as it was.
     QCOMPARE(window->fretboardCell(fretboard::kNutCell)->pictureName(), "nut.bmp");
@@ -567,12 +528,12 @@ void TestFrmPrint::failuresAreReported() {
 
 void TestFrmPrint::printerThatCannotStartIsReported() {
     // The PDF cannot be created, so painting cannot start.
-    PdfFilePrinter printer(QDir(m_folder->path()).filePath("missing/folder/page.pdf"));
+    PdfFilePrinter printer(QDir(m_fixture->path()).filePath("missing/folder/page.pdf"));
     auto window = makeWindow(&printer);
     window->cmdPrint_Click();
     QCOMPARE(printer.printCount(), 1);
-    QCOMPARE(m_dialogs.messages.size(), 1);
-    QVERIFY(m_dialogs.messages.first().text.contains("was not printed"));
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    QVERIFY(m_fixture->dialogs().messages.first().text.contains("was not printed"));
     QCOMPARE(topLevelPages(), 0);
 }
 

@@ -1,8 +1,7 @@
 // Run with CUPS_SERVER pointing at a socket no print server listens on.
 
 #include "core/Fretboard.h"
-#include "support/FakeDialogs.h"
-#include "support/PictureFolder.h"
+#include "support/MainWindowFixture.h"
 #include "ui/main/Form1.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/SystemPrinter.h"
@@ -26,14 +25,12 @@ class TestNoPrinter : public QObject {
 
 void TestNoPrinter::printWithoutPrintServerSaysSoAndGoesOn() {
     QVERIFY2(!qEnvironmentVariable("CUPS_SERVER").isEmpty(), "CUPS_SERVER must name a dead socket");
-    test::PictureFolder folder;
-    const QString previousDir = QDir::currentPath();
-    QDir::setCurrent(folder.path());
-    test::FakeDialogs dialogs;
-    PictureLoader pictures(QStringList{});
+    test::MainWindowFixture fixture;
+    test::FakeDialogs& dialogs = fixture.dialogs();
     SystemPrinter printer;
-    Form1 window({&dialogs, &pictures, &printer});
-    QVERIFY(window.Form_Load());
+    auto made = fixture.makeWindow({.printer = &printer});
+    QVERIFY(made);
+    Form1& window = *made;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.Text1()->setText("101011010101");
@@ -55,7 +52,6 @@ void TestNoPrinter::printWithoutPrintServerSaysSoAndGoesOn() {
     QTest::mouseClick(window.cmdPrint(), Qt::LeftButton);
     QCOMPARE(dialogs.messages.size(), 2);
     QVERIFY(window.isVisible());
-    QDir::setCurrent(previousDir);
 }
 
 QTEST_MAIN(TestNoPrinter)

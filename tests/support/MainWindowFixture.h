@@ -1,0 +1,64 @@
+#pragma once
+
+// One set-up for every window test: the program's pictures in a folder of the
+// test's own, made the working folder; fake dialogs; a picture loader; a
+// printer; and main windows built from them. Deferred deletes are carried out
+// when the fixture goes, so no window of one test outlives it.
+
+#include "support/CurrentFolder.h"
+#include "support/FakeDialogs.h"
+#include "support/PictureFolder.h"
+#include "support/RecordingPrinter.h"
+#include "ui/pictures/PictureLoader.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace fretloom {
+class Dialogs;
+class Form1;
+class Printer;
+} // namespace fretloom
+
+namespace fretloom::test {
+
+class MainWindowFixture {
+  public:
+    explicit MainWindowFixture(PictureFolder::Sizes sizes = PictureFolder::Sizes::Normal);
+    ~MainWindowFixture();
+    MainWindowFixture(const MainWindowFixture&) = delete;
+    MainWindowFixture& operator=(const MainWindowFixture&) = delete;
+
+    struct WindowOptions {
+        bool load = true;                 // run Form_Load; a failed load gives no window
+        bool show = false;                // show the window after loading
+        Dialogs* dialogs = nullptr;       // the fixture's fake dialogs when null
+        Printer* printer = nullptr;       // the fixture's recording printer when null
+        QStringList fallbackFolders = {}; // the program's picture folders; none by default
+    };
+
+    // A main window over the fixture's services. Each window gets a new
+    // picture loader, which `loader()` then returns.
+    std::unique_ptr<Form1> makeWindow(const WindowOptions& options);
+    std::unique_ptr<Form1> makeWindow() { return makeWindow(WindowOptions{}); }
+
+    QString path() const { return m_folder.path(); }
+    QString filePath(const QString& name) const { return m_folder.filePath(name); }
+    FakeDialogs& dialogs() { return m_dialogs; }
+    PictureLoader& loader() { return *m_loader; }
+    RecordingPrinter& printer() { return m_printer; }
+
+  private:
+    PictureFolder m_folder;
+    CurrentFolder m_current;
+    FakeDialogs m_dialogs;
+    RecordingPrinter m_printer;
+    std::unique_ptr<PictureLoader> m_loader;
+};
+
+// Carries out pending deferred deletes, such as those of closed windows that
+// delete themselves.
+void processDeletes();
+
+} // namespace fretloom::test
