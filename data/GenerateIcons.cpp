@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainterPath>
-#include <QPolygonF>
 #include <QString>
 #include <QTextStream>
 
@@ -23,16 +22,6 @@ QString hex(bolt::Colour c) {
         .arg(c.r, 2, 16, QLatin1Char('0'))
         .arg(c.g, 2, 16, QLatin1Char('0'))
         .arg(c.b, 2, 16, QLatin1Char('0'));
-}
-
-QPainterPath outline(double offset) {
-    QPolygonF polygon;
-    for (const bolt::Point& p : bolt::kOutline)
-        polygon << QPointF(p.x + offset, p.y + offset);
-    QPainterPath path;
-    path.addPolygon(polygon);
-    path.closeSubpath();
-    return path;
 }
 
 QString pathData(const QPainterPath& path) {
@@ -58,10 +47,12 @@ QString boltSvg() {
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << grid << "\" height=\"" << grid
         << "\" viewBox=\"0 0 " << grid << ' ' << grid << "\">\n"
-        << "  <path d=\"" << pathData(outline(0)) << "\" fill=\"" << hex(bolt::kShade) << "\"/>\n"
-        << "  <path d=\"" << pathData(outline(-bolt::kShadeOffset).intersected(outline(0)))
+        << "  <path d=\"" << pathData(boltOutline(1.0)) << "\" fill=\"" << hex(bolt::kShade)
+        << "\"/>\n"
+        << "  <path d=\""
+        << pathData(boltOutline(1.0, -bolt::kShadeOffset).intersected(boltOutline(1.0)))
         << "\" fill=\"" << hex(bolt::kFace) << "\"/>\n"
-        << "  <path d=\"" << pathData(outline(0)) << "\" fill=\"none\" stroke=\""
+        << "  <path d=\"" << pathData(boltOutline(1.0)) << "\" fill=\"none\" stroke=\""
         << hex(bolt::kEdge)
         << "\" stroke-width=\"1\" stroke-linejoin=\"miter\" stroke-miterlimit=\"2\"/>\n"
         << "</svg>\n";

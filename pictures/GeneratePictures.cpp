@@ -6,20 +6,16 @@
 #include "draw/Bitmap.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
 namespace {
 
 bool writePicture(const std::filesystem::path& path, const fretloom::Bitmap& picture) {
-    const auto bytes = fretloom::encodeBmp(picture);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        std::cerr << "cannot write " << path << '\n';
-    return static_cast<bool>(out);
+    if (fretloom::writeBmpFile(path, picture))
+        return true;
+    std::cerr << "cannot write " << path << '\n';
+    return false;
 }
 
 } // namespace

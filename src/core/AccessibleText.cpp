@@ -65,9 +65,9 @@ std::string startupCellText(int cell) {
         return "Nut";
     const std::string_view picture = fretboard::startupPicture(cell);
     const int fret = cell - fretboard::kNutCell;
-    if (picture == "mark2.bmp")
+    if (picture == fretboard::kOctaveMarkerPicture)
         return "Fret " + std::to_string(fret) + " octave marker";
-    if (picture == "mark1.bmp")
+    if (picture == fretboard::kMarkerPicture)
         return "Fret " + std::to_string(fret) + " position marker";
     return {};
 }

@@ -12,13 +12,29 @@ namespace {
 constexpr std::array<int, kStrings> kOpenNotes{4, 11, 7, 2, 9, 4};
 
 constexpr int kGridTop = 8;
-constexpr int kRowPitch = 16;
+constexpr int kRowPitch = kPictureHeight;
 constexpr int kOpenColumnLeft = 8;
 constexpr int kFirstFretLeft = 40;
-constexpr int kFretPitch = 24;
+constexpr int kFretPitch = kPictureWidth;
 constexpr int kMarkerRowTop = 104;
-constexpr int kCellWidth = 25;
-constexpr int kCellHeight = 17;
+constexpr int kCellBoxWidth = kPictureWidth + 1;
+constexpr int kCellBoxHeight = kPictureHeight + 1;
+constexpr int kNutLeft = 32;
+
+// The formula row on the main window and the editor's cell row both step one
+// picture width a slot.
+constexpr int kFormulaRowLeft = 328;
+constexpr int kFormulaRowTop = 176;
+constexpr int kEditorColumnLeft = 16;
+constexpr int kEditorCellTop = 88;
+constexpr int kEditorAddTop = 80;
+constexpr int kEditorRemoveTop = 104;
+constexpr int kEditorButtonHeight = 9;
+
+int slotStep(int slot) {
+    assert(slot >= 1 && slot <= kSlotCount);
+    return kPictureWidth * (slot - 1);
+}
 
 int columnLeft(int fret) {
     return fret == 0 ? kOpenColumnLeft : kFirstFretLeft + kFretPitch * (fret - 1);
@@ -58,15 +74,36 @@ int pitchClass(int stringRow, int fret) {
 Rect cellRect(int cell) {
     assert(cell >= 1 && cell <= kCells);
     if (const auto pos = stringFretOf(cell))
-        return {columnLeft(pos->fret), kGridTop + kRowPitch * (pos->stringRow - 1), kCellWidth,
-                kCellHeight};
+        return {columnLeft(pos->fret), kGridTop + kRowPitch * (pos->stringRow - 1), kCellBoxWidth,
+                kCellBoxHeight};
     if (cell == kNutCell)
-        return {32, kGridTop, 9, 97};
+        return {kNutLeft, kGridTop, kNutWidth, kNutHeight};
     if (cell == kOpenMarkerCell)
-        return {kOpenColumnLeft, kMarkerRowTop, kCellWidth, kCellHeight};
+        return {kOpenColumnLeft, kMarkerRowTop, kCellBoxWidth, kCellBoxHeight};
     if (cell == kNutMarkerCell)
-        return {32, kMarkerRowTop, 9, kCellHeight};
-    return {columnLeft(cell - kNutCell), kMarkerRowTop, kCellWidth, kCellHeight};
+        return {kNutLeft, kMarkerRowTop, kNutWidth, kCellBoxHeight};
+    return {columnLeft(cell - kNutCell), kMarkerRowTop, kCellBoxWidth, kCellBoxHeight};
+}
+
+Rect formulaCellRect(int slot) {
+    return {kFormulaRowLeft + slotStep(slot), kFormulaRowTop, kCellBoxWidth, kCellBoxHeight};
+}
+
+Rect editorCellRect(int slot) {
+    return {kEditorColumnLeft + slotStep(slot), kEditorCellTop, kPictureWidth, kPictureHeight};
+}
+
+Rect editorAddButtonRect(int slot) {
+    assert(slot >= 2);
+    // The ninth add button is one pixel narrower than the others.
+    const int width = slot == 10 ? kPictureWidth - 1 : kPictureWidth;
+    return {kEditorColumnLeft + slotStep(slot), kEditorAddTop, width, kEditorButtonHeight};
+}
+
+Rect editorRemoveButtonRect(int slot) {
+    assert(slot >= 2);
+    return {kEditorColumnLeft + slotStep(slot), kEditorRemoveTop, kPictureWidth,
+            kEditorButtonHeight};
 }
 
 std::string_view startupPicture(int cell) {
@@ -74,11 +111,11 @@ std::string_view startupPicture(int cell) {
     if (isNoteCell(cell))
         return kSpacePicture;
     if (cell == kNutCell)
-        return "nut.bmp";
+        return kNutPicture;
     if (cell == kNutMarkerCell)
-        return "blank1.bmp";
+        return kNutBlankPicture;
     if (cell == kOpenMarkerCell)
-        return "blank.bmp";
+        return kBlankPicture;
     switch (cell - kNutCell) {
     case 3:
     case 5:
@@ -88,12 +125,12 @@ std::string_view startupPicture(int cell) {
     case 17:
     case 19:
     case 21:
-        return "mark1.bmp";
+        return kMarkerPicture;
     case 12:
     case 24:
-        return "mark2.bmp";
+        return kOctaveMarkerPicture;
     default:
-        return "blank.bmp";
+        return kBlankPicture;
     }
 }
 

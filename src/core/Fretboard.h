@@ -18,6 +18,21 @@ inline constexpr int kOpenMarkerCell = 176;
 inline constexpr int kNutMarkerCell = 177;
 inline constexpr int kCells = 177;
 
+// A cell picture's size; a cell's box is one pixel wider and taller, so that
+// neighbouring pictures meet without a gap.
+inline constexpr int kPictureWidth = 24;
+inline constexpr int kPictureHeight = 16;
+// The nut runs down all six string rows, one picture row apart.
+inline constexpr int kNutWidth = 9;
+inline constexpr int kNutHeight = kStrings * kPictureHeight + 1;
+
+// The fixed pictures of the fretboard, apart from the note cells.
+inline constexpr std::string_view kNutPicture = "nut.bmp";
+inline constexpr std::string_view kBlankPicture = "blank.bmp";
+inline constexpr std::string_view kNutBlankPicture = "blank1.bmp";
+inline constexpr std::string_view kMarkerPicture = "mark1.bmp";
+inline constexpr std::string_view kOctaveMarkerPicture = "mark2.bmp";
+
 struct Rect {
     int left = 0;
     int top = 0;
@@ -46,6 +61,15 @@ int pitchClass(int stringRow, int fret);
 
 // Position and size of a cell as laid out, in pixels of the window's client area.
 Rect cellRect(int cell);
+
+// The main window's formula row cell of slot 1..12 (Imagep1..Imagep12), under the fretboard.
+Rect formulaCellRect(int slot);
+
+// The editor's column of slot 1..12: the cell that shows the slot, and the
+// add and remove buttons above and below it (slots 2..12; the root has none).
+Rect editorCellRect(int slot);
+Rect editorAddButtonRect(int slot);
+Rect editorRemoveButtonRect(int slot);
 
 // The picture a cell shows at start-up.
 std::string_view startupPicture(int cell);

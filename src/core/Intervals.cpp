@@ -14,19 +14,19 @@ struct SlotEntry {
 };
 
 constexpr std::array<SlotEntry, kSlotCount> kSlots{{
-    {"1", "1 ", "o.bmp", "1.bmp"},
-    {"b2", "b2 ", "dot.bmp", "b2.bmp"},
-    {"2", "2 ", "dot.bmp", "2.bmp"},
-    {"b3", "b3 ", "dot.bmp", "b3.bmp"},
-    {"3", "3 ", "dot.bmp", "3.bmp"},
-    {"4", "4 ", "dot.bmp", "4.bmp"},
-    {"b5", "b5 ", "dot.bmp", "b5.bmp"},
-    {"5", "5 ", "dot.bmp", "5.bmp"},
-    {"b6", "b6 ", "dot.bmp", "b6.bmp"},
-    {"6", "6 ", "dot.bmp", "6.bmp"},
-    {"b7", "b7 ", "dot.bmp", "b7.bmp"},
+    {"1", "1 ", kRootRingPicture, "1.bmp"},
+    {"b2", "b2 ", kDotPicture, "b2.bmp"},
+    {"2", "2 ", kDotPicture, "2.bmp"},
+    {"b3", "b3 ", kDotPicture, "b3.bmp"},
+    {"3", "3 ", kDotPicture, "3.bmp"},
+    {"4", "4 ", kDotPicture, "4.bmp"},
+    {"b5", "b5 ", kDotPicture, "b5.bmp"},
+    {"5", "5 ", kDotPicture, "5.bmp"},
+    {"b6", "b6 ", kDotPicture, "b6.bmp"},
+    {"6", "6 ", kDotPicture, "6.bmp"},
+    {"b7", "b7 ", kDotPicture, "b7.bmp"},
     // The last slot's spaced label has no trailing blank.
-    {"7", "7", "dot.bmp", "7.bmp"},
+    {"7", "7", kDotPicture, "7.bmp"},
 }};
 
 constexpr std::array<std::string_view, kPitchClassCount> kKeyNames{

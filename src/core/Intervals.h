@@ -13,6 +13,10 @@ namespace fretloom {
 inline constexpr int kSlotCount = 12;
 inline constexpr int kPitchClassCount = 12;
 
+// A formula mask holds one character a slot; a pattern name at most this many.
+inline constexpr int kMaskLength = kSlotCount;
+inline constexpr int kPatternNameLength = 24;
+
 enum class ViewMode { Dots, Numbers };
 
 // Slot k (1..12) lies k - 1 semitones above the root; slot 1 is the root.
@@ -24,6 +28,9 @@ std::string_view memberPicture(int slot, ViewMode mode);
 
 // The picture of a position that holds no pattern note, in both view modes.
 inline constexpr std::string_view kSpacePicture = "space.bmp";
+// The Dots pictures: the root's ring and every other member's dot.
+inline constexpr std::string_view kRootRingPicture = "o.bmp";
+inline constexpr std::string_view kDotPicture = "dot.bmp";
 
 // The picture that shows slot k: its member picture, or the empty-position picture.
 std::string_view slotPicture(int slot, ViewMode mode, bool member);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <fstream>
 
 namespace fretloom {
 
@@ -93,6 +94,15 @@ std::vector<std::uint8_t> encodeBmp(const Bitmap& bitmap) {
             out.push_back(0);
     }
     return out;
+}
+
+bool writeBmpFile(const std::filesystem::path& path, const Bitmap& bitmap) {
+    const std::vector<std::uint8_t> bytes = encodeBmp(bitmap);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    return static_cast<bool>(out);
 }
 
 } // namespace fretloom

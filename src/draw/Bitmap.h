@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace fretloom {
@@ -41,5 +42,9 @@ class Bitmap {
 
 // An uncompressed 24-bit Windows bitmap file.
 std::vector<std::uint8_t> encodeBmp(const Bitmap& bitmap);
+
+// Writes the bitmap as a BMP file, replacing any file of that name. False
+// when the file could not be written.
+bool writeBmpFile(const std::filesystem::path& path, const Bitmap& bitmap);
 
 } // namespace fretloom

@@ -6,6 +6,8 @@
 // name, each field ending at its first carriage return; nothing after
 // character 36 plays a part, so a reader never needs more than 36 bytes.
 
+#include "core/Intervals.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -13,8 +15,8 @@
 
 namespace fretloom::patternfile {
 
-inline constexpr std::size_t kMaskLength = 12;
-inline constexpr std::size_t kNameLength = 24;
+inline constexpr std::size_t kMaskLength = fretloom::kMaskLength;
+inline constexpr std::size_t kNameLength = kPatternNameLength;
 // The only bytes a reader looks at.
 inline constexpr std::size_t kExaminedBytes = kMaskLength + kNameLength;
 

@@ -3,7 +3,7 @@
 # gets: the installed files, the menu entry and AppStream data, and the
 # program started from an unrelated folder working in a fresh pattern folder.
 set -euo pipefail
-build=$1
+build=$1 app_id=$2
 source "$(dirname "$0")/../support/xvfb.sh"
 
 start_xvfb
@@ -13,7 +13,6 @@ trap 'kill $APP_PID 2>/dev/null || true; kill $XVFB_PID 2>/dev/null || true; rm 
 root=$work/root
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 share=$root/usr/share
-app_id=org.example.fretloom
 
 fail=0
 check() { # message command...

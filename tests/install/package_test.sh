@@ -2,7 +2,7 @@
 # Builds the Debian package and checks its control data and its files.
 set -euo pipefail
 build=$1
-version=$2
+version=$2 app_id=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -41,12 +41,12 @@ check "20 double-size pictures" \
 for preset in "$build"/patterns/*.pat; do
     check "preset $(basename "$preset")" has "/usr/share/fretloom/patterns/$(basename "$preset")"
 done
-check "desktop entry" has /usr/share/applications/org.example.fretloom.desktop
-check "metainfo" has /usr/share/metainfo/org.example.fretloom.metainfo.xml
+check "desktop entry" has /usr/share/applications/$app_id.desktop
+check "metainfo" has /usr/share/metainfo/$app_id.metainfo.xml
 for size in 16x16 32x32 48x48 64x64 128x128; do
-    check "icon $size" has "/usr/share/icons/hicolor/$size/apps/org.example.fretloom.png"
+    check "icon $size" has "/usr/share/icons/hicolor/$size/apps/$app_id.png"
 done
-check "scalable icon" has /usr/share/icons/hicolor/scalable/apps/org.example.fretloom.svg
+check "scalable icon" has /usr/share/icons/hicolor/scalable/apps/$app_id.svg
 check "manual page" has /usr/share/man/man1/fretloom.1.gz
 check "nothing outside /usr" test -z "$(grep -v '^/usr/' "$work/contents" | grep -vx '/')"
 exit $fail

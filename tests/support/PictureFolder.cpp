@@ -4,18 +4,14 @@
 #include "ui/pictures/BitmapImage.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace fretloom::test {
 
 namespace {
 
 void writePicture(const QString& path, const Bitmap& picture) {
-    const auto bytes = encodeBmp(picture);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!writeBmpFile(path.toStdString(), picture))
         qFatal("cannot write test picture %s", qPrintable(path));
-    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
 }
 
 } // namespace

@@ -16,20 +16,6 @@
 
 namespace fretloom {
 
-namespace {
-
-constexpr int kCellTop = 88;
-constexpr int kAddTop = 80;
-constexpr int kRemoveTop = 104;
-constexpr int kNameLength = 24;
-
-// Left edge of a slot's column of cells and buttons.
-int columnLeft(int slot) {
-    return 16 + 24 * (slot - 1);
-}
-
-} // namespace
-
 frmCustom::frmCustom()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -70,13 +56,12 @@ void frmCustom::createControls() {
     for (int slot = 2; slot <= kSlotCount; ++slot) {
         const int add = slot - 1;
         const int remove = slot + 10;
-        const int addWidth = add == 9 ? 23 : 24;
         m_addButtons[static_cast<std::size_t>(slot - 2)] =
             makeButton(this, QStringLiteral("Command%1").arg(add), QString(),
-                       QRect(columnLeft(slot), kAddTop, addWidth, 9));
+                       toQRect(fretboard::editorAddButtonRect(slot)));
         m_removeButtons[static_cast<std::size_t>(slot - 2)] =
             makeButton(this, QStringLiteral("Command%1").arg(remove), QString(),
-                       QRect(columnLeft(slot), kRemoveTop, 24, 9));
+                       toQRect(fretboard::editorRemoveButtonRect(slot)));
         // The buttons have no caption; a screen reader says what they do.
         m_addButtons[static_cast<std::size_t>(slot - 2)]->setAccessibleName(
             QString::fromStdString(accessible::addButtonText(slot)));
@@ -91,10 +76,11 @@ void frmCustom::createControls() {
     m_CustomName = new QLineEdit(this);
     m_CustomName->setObjectName(QStringLiteral("CustomName"));
     m_CustomName->setGeometry(16, 152, 225, 19);
-    m_CustomName->setMaxLength(kNameLength);
+    m_CustomName->setMaxLength(kPatternNameLength);
     m_CustomName->setValidator(new PatternNameValidator(m_CustomName));
     m_Label10 =
-        makeLabel(this, "Label10", QStringLiteral("24 characters max"), QRect(16, 192, 145, 25));
+        makeLabel(this, "Label10", QStringLiteral("%1 characters max").arg(kPatternNameLength),
+                  QRect(16, 192, 145, 25));
 
     for (QLabel* label : {m_lblViewUsing, m_Label8, m_Label9, m_Label10})
         label->setFont(boldFont(9.75));
@@ -117,7 +103,7 @@ void frmCustom::createCells() {
         const int slot = (image - 1) % 12 + 1;
         auto* picture = new PictureCell(this);
         picture->setObjectName(QStringLiteral("Image%1").arg(image));
-        picture->move(columnLeft(slot), kCellTop);
+        picture->setGeometry(toQRect(fretboard::editorCellRect(slot)));
         if (image <= 12) {
             picture->showPicture(image == 1 ? m_pictures.ring().name : m_pictures.blank().name,
                                  image == 1 ? m_pictures.ring().pixmap : m_pictures.blank().pixmap);

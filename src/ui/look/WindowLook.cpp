@@ -27,13 +27,6 @@ QFont sansSerif(double pointSize) {
     return font;
 }
 
-QPolygonF boltPolygon(double scale, double dx = 0.0, double dy = 0.0) {
-    QPolygonF polygon;
-    for (const bolt::Point& p : bolt::kOutline)
-        polygon << QPointF((p.x + dx) * scale, (p.y + dy) * scale);
-    return polygon;
-}
-
 QColor colour(bolt::Colour c) {
     return QColor(c.r, c.g, c.b);
 }
@@ -57,6 +50,16 @@ void useGreyBackground(QWidget* window) {
     window->setAutoFillBackground(true);
 }
 
+QPainterPath boltOutline(double scale, double offset) {
+    QPolygonF polygon;
+    for (const bolt::Point& p : bolt::kOutline)
+        polygon << QPointF((p.x + offset) * scale, (p.y + offset) * scale);
+    QPainterPath path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
+}
+
 QImage drawBoltIcon(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -64,14 +67,10 @@ QImage drawBoltIcon(int size) {
 
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath outline;
-    outline.addPolygon(boltPolygon(scale));
-    outline.closeSubpath();
+    const QPainterPath outline = boltOutline(scale);
 
     painter.fillPath(outline, colour(bolt::kShade));
-    QPainterPath face;
-    face.addPolygon(boltPolygon(scale, -bolt::kShadeOffset, -bolt::kShadeOffset));
-    face.closeSubpath();
+    const QPainterPath face = boltOutline(scale, -bolt::kShadeOffset);
     painter.fillPath(face.intersected(outline), colour(bolt::kFace));
 
     QPen pen(colour(bolt::kEdge));

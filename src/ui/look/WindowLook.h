@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QImage>
+#include <QPainterPath>
 
 class QWidget;
 
@@ -24,6 +25,10 @@ inline const QColor kWindowGrey{224, 224, 224};
 
 // Fills a window's background, and that of its labels and options, with the grey.
 void useGreyBackground(QWidget* window);
+
+// The bolt's outline at `scale` pixels a grid unit, moved `offset` grid units
+// along both axes (negative: up and to the left).
+QPainterPath boltOutline(double scale, double offset = 0.0);
 
 // The lightning bolt drawn at a square size in pixels.
 QImage drawBoltIcon(int size);

@@ -66,7 +66,7 @@ void Form1::createFormulaRow() {
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         auto* picture = new PictureCell(this);
         picture->setObjectName(QStringLiteral("Imagep%1").arg(slot));
-        picture->setGeometry(328 + 24 * (slot - 1), 176, 25, 17);
+        picture->setGeometry(toQRect(fretboard::formulaCellRect(slot)));
         m_formulaRow[static_cast<std::size_t>(slot - 1)] = picture;
     }
 }
@@ -117,7 +117,7 @@ void Form1::createControls() {
     m_Text2 = new QLineEdit(this);
     m_Text2->setObjectName(QStringLiteral("Text2"));
     m_Text2->setGeometry(360, 240, 161, 19);
-    m_Text2->setMaxLength(24);
+    m_Text2->setMaxLength(kPatternNameLength);
     m_Text2->hide();
 
     const QString viewTip = QStringLiteral("View the selected pattern.");
@@ -205,6 +205,8 @@ void Form1::cmdView_Click() {
     QStringList names;
     for (std::string_view name : view->formulaRow)
         names << toQString(name);
+    for (std::string_view name : view->noteCells)
+        names << toQString(name);
     const PictureLoader::Batch batch = m_services.pictures.loadAll(names);
     if (!batch.complete()) {
         reportMissingPicture(QStringLiteral("The picture file \"%1\" is missing or cannot be read, "
@@ -221,7 +223,7 @@ void Form1::cmdView_Click() {
     }
     for (int cell = 1; cell <= fretboard::kNoteCells; ++cell) {
         const auto i = static_cast<std::size_t>(cell - 1);
-        const QString name = toQString(view->noteCells[i]);
+        const QString& name = names[kSlotCount + cell - 1];
         PictureCell* picture = fretboardCell(cell);
         picture->showPicture(name, batch.pixmaps.value(name));
         picture->setAccessibleName(QString::fromStdString(view->noteCellTexts[i]));

@@ -16,7 +16,8 @@ namespace {
 // A label that grows is one text line high, also while it is empty.
 constexpr int kLineHeight = 20;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QFont& font, QPoint topLeft) {
+// A label of the text line under the fretboard: plain text at its top-left corner.
+QLabel* makeTextLineLabel(QWidget* parent, const char* name, const QFont& font, QPoint topLeft) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
@@ -54,14 +55,14 @@ frmPrint::frmPrint(QWidget* parent)
 
 void frmPrint::createLabels() {
     const QFont caption = boldFont(12);
-    m_Label1 = makeLabel(this, "Label1", caption, QPoint(24, 136));
-    m_Label2 = makeLabel(this, "Label2", caption, QPoint(88, 136));
-    m_Label3 = makeLabel(this, "Label3", caption, QPoint(328, 136));
+    m_Label1 = makeTextLineLabel(this, "Label1", caption, QPoint(24, 136));
+    m_Label2 = makeTextLineLabel(this, "Label2", caption, QPoint(88, 136));
+    m_Label3 = makeTextLineLabel(this, "Label3", caption, QPoint(328, 136));
     m_Label3->setText(QStringLiteral("Formula:"));
     m_Label3->resize(79, 15);
-    m_lblFormula = makeLabel(this, "lblFormula", caption, QPoint(416, 136));
+    m_lblFormula = makeTextLineLabel(this, "lblFormula", caption, QPoint(416, 136));
 
-    m_Label4 = makeLabel(this, "Label4", taglineFont(), QPoint(504, 160));
+    m_Label4 = makeTextLineLabel(this, "Label4", taglineFont(), QPoint(504, 160));
     m_Label4->setText(QStringLiteral("Fretloom"));
     const QFontMetrics tagline(m_Label4->font());
     m_Label4->resize(tagline.horizontalAdvance(m_Label4->text()), tagline.height());
