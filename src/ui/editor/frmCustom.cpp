@@ -44,12 +44,9 @@ frmCustom::~frmCustom() = default;
 void frmCustom::createControls() {
     m_lblViewUsing =
         makeLabel(this, "lblViewUsing", QStringLiteral("View Using:"), QRect(16, 16, 89, 17));
-    m_optDots = new QRadioButton(QStringLiteral("Dots"), this);
-    m_optDots->setObjectName(QStringLiteral("optDots"));
-    m_optDots->setGeometry(120, 20, 49, 13);
-    m_optNumbers = new QRadioButton(QStringLiteral("Numbers"), this);
-    m_optNumbers->setObjectName(QStringLiteral("optNumbers"));
-    m_optNumbers->setGeometry(184, 20, 65, 17);
+    m_optDots = makeOption(this, "optDots", QStringLiteral("Dots"), QRect(120, 20, 49, 13));
+    m_optNumbers =
+        makeOption(this, "optNumbers", QStringLiteral("Numbers"), QRect(184, 20, 65, 17));
 
     m_Label8 = makeLabel(this, "Label8", QStringLiteral("Enter your pattern here:"),
                          QRect(16, 56, 193, 17));

@@ -93,12 +93,9 @@ void Form1::createControls() {
         makeLabel(this, "lblPattern", QStringLiteral("Pattern:"), QRect(256, 176, 73, 17));
     m_lblView = makeLabel(this, "lblView", QStringLiteral("View Using:"), QRect(24, 208, 65, 17));
 
-    m_optDots = new QRadioButton(QStringLiteral("Dots"), this);
-    m_optDots->setObjectName(QStringLiteral("optDots"));
-    m_optDots->setGeometry(96, 208, 49, 17);
-    m_optNumbers = new QRadioButton(QStringLiteral("Numbers"), this);
-    m_optNumbers->setObjectName(QStringLiteral("optNumbers"));
-    m_optNumbers->setGeometry(152, 208, 65, 17);
+    m_optDots = makeOption(this, "optDots", QStringLiteral("Dots"), QRect(96, 208, 49, 17));
+    m_optNumbers =
+        makeOption(this, "optNumbers", QStringLiteral("Numbers"), QRect(152, 208, 65, 17));
 
     m_lblFormula =
         makeLabel(this, "lblFormula", QStringLiteral("Formula:"), QRect(256, 208, 73, 17));

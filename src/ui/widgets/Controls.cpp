@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace fretloom {
 
@@ -11,6 +12,14 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRe
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
     return label;
+}
+
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
+                         QRect geometry) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    option->setGeometry(geometry);
+    return option;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,

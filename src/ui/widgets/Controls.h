@@ -10,12 +10,17 @@
 
 class QLabel;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace fretloom {
 
 // A label that shows its caption as plain text.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry);
+
+// An option button of the window's one group of options.
+QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
+                         QRect geometry);
 
 // A push button that Enter presses while it has the focus; no button is a
 // window's default.
