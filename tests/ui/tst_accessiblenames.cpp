@@ -191,7 +191,7 @@ void TestAccessibleNames::viewRefusedKeepsTheNames() {
 
 void TestAccessibleNames::editorColumnsSayWhatTheyShow() {
     auto window = makeWindow();
-    frmCustom editor(*window);
+    frmCustom editor;
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
 
@@ -247,7 +247,7 @@ void TestAccessibleNames::printPageCopiesTheNames() {
 
 void TestAccessibleNames::editorButtonsSayWhatTheyDo() {
     auto window = makeWindow();
-    frmCustom editor(*window);
+    frmCustom editor;
     const QList<std::pair<const char*, const char*>> buttons{
         {"Command1", "Add interval b2"},    {"Command6", "Add interval b5"},
         {"Command11", "Add interval 7"},    {"Command12", "Remove interval b2"},

@@ -180,7 +180,7 @@ void TestHighDpi::eachDistinctPictureReadOncePerView() {
 void TestHighDpi::editorDrawsItsPicturesAtDoubleSize() {
     auto window = makeWindow();
     const int reads = m_fixture->loader().readCount();
-    auto* editor = new frmCustom(*window);
+    auto* editor = new frmCustom;
     const std::unique_ptr<frmCustom> owner(editor);
     for (int image = 1; image <= 36; ++image) {
         if (image == 13)
