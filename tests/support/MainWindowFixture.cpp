@@ -2,9 +2,6 @@
 
 #include "ui/main/Form1.h"
 
-#include <QCoreApplication>
-#include <QEvent>
-
 namespace fretloom::test {
 
 MainWindowFixture::MainWindowFixture(PictureFolder::Sizes sizes)
@@ -25,10 +22,6 @@ std::unique_ptr<Form1> MainWindowFixture::makeWindow(const WindowOptions& option
     if (options.show)
         window->show();
     return window;
-}
-
-void processDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace fretloom::test

@@ -6,6 +6,7 @@
 // when the fixture goes, so no window of one test outlives it.
 
 #include "support/CurrentFolder.h"
+#include "support/DeferredDeletes.h"
 #include "support/FakeDialogs.h"
 #include "support/PictureFolder.h"
 #include "support/RecordingPrinter.h"
@@ -56,9 +57,5 @@ class MainWindowFixture {
     RecordingPrinter m_printer;
     std::unique_ptr<PictureLoader> m_loader;
 };
-
-// Carries out pending deferred deletes, such as those of closed windows that
-// delete themselves.
-void processDeletes();
 
 } // namespace fretloom::test

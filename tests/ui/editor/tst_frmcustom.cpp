@@ -1,80 +1,40 @@
-#include "draw/Artwork.h"
-#include "support/MainWindowFixture.h"
+#include "support/CurrentFolder.h"
+#include "support/DeferredDeletes.h"
+#include "support/EditorControls.h"
 #include "support/PictureFolder.h"
 #include "ui/editor/frmCustom.h"
-#include "ui/help/frmHelp.h"
-#include "ui/main/Form1.h"
-#include "ui/pictures/PictureLoader.h"
+#include "ui/look/WindowLook.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 
 using namespace fretloom;
-using fretloom::test::PictureFolder;
+using fretloom::test::addButton;
+using fretloom::test::click;
+using fretloom::test::control;
+using fretloom::test::visibleColumns;
 
 namespace {
 
 const QString kRootTip = "This is the root note, and cannot be removed.";
 
-QPushButton* addButton(const frmCustom& editor, int slot) {
-    return editor.findChild<QPushButton*>(QString("Command%1").arg(slot - 1));
-}
-
 QPushButton* removeButton(const frmCustom& editor, int slot) {
     return editor.findChild<QPushButton*>(QString("Command%1").arg(slot + 10));
-}
-
-template <typename T = QWidget> T* control(const QWidget& window, const QString& name) {
-    return window.findChild<T*>(name);
-}
-
-void click(QWidget* widget) {
-    QVERIFY(widget);
-    QTest::mouseClick(widget, Qt::LeftButton, {},
-                      QPoint(widget->width() / 2, widget->height() / 2));
-}
-
-// The cell each column shows, one letter a column: 'o' ring, 'n' number, 'd'
-// dot, '.' blank; '?' when a column shows no cell or more than one.
-QString visibleColumns(const frmCustom& editor) {
-    QString letters;
-    for (int slot = 1; slot <= 12; ++slot) {
-        QString shown;
-        auto visible = [&](int image) {
-            auto* cell = control<PictureCell>(editor, QString("Image%1").arg(image));
-            return cell && cell->isVisible();
-        };
-        if (slot == 1) {
-            if (visible(1))
-                shown += 'o';
-        } else {
-            if (visible(slot))
-                shown += '.';
-            if (visible(slot + 12))
-                shown += 'd';
-        }
-        if (visible(slot + 24))
-            shown += 'n';
-        letters += shown.size() == 1 ? shown : QString("?");
-    }
-    return letters;
 }
 
 // Types one character as the keyboard would, whatever the character.
@@ -85,31 +45,21 @@ void typeCharacter(QWidget* widget, const QString& text) {
     QApplication::sendEvent(widget, &release);
 }
 
-// Everything the editor may write into the main window.
-struct MainFields {
-    bool dots;
-    bool numbers;
-    QString text1;
-    QString text2;
-    QString name;
-    QString formula;
-    bool printEnabled;
-    friend bool operator==(const MainFields&, const MainFields&) = default;
+// Presses Done and returns every pattern the editor handed over.
+QList<CustomPatternChoice> pressDone(frmCustom& editor) {
+    QList<CustomPatternChoice> chosen;
+    QObject receiver;
+    QObject::connect(&editor, &frmCustom::patternChosen, &receiver,
+                     [&](const CustomPatternChoice& pattern) { chosen << pattern; });
+    click(control(editor, "CustomView"));
+    return chosen;
+}
+
+// A folder of the test's own as the working folder.
+struct WorkingFolder {
+    QTemporaryDir dir;
+    test::CurrentFolder current{dir.path()};
 };
-
-MainFields mainFields(const Form1& window) {
-    return {window.optDots()->isChecked(), window.optNumbers()->isChecked(),
-            window.Text1()->text(),        window.Text2()->text(),
-            window.lblPatName()->text(),   window.txtFormula()->text(),
-            window.cmdPrint()->isEnabled()};
-}
-
-void setOldPattern(Form1& window) {
-    window.Text1()->setText("111000000000");
-    window.Text2()->setText("Old");
-    window.lblPatName()->setText("Old");
-    window.txtFormula()->setText("1b22");
-}
 
 } // namespace
 
@@ -128,67 +78,43 @@ class TestFrmCustom : public QObject {
     void visibleCellPerColumn_data();
     void visibleCellPerColumn();
     void sameModeAgainKeepsPattern();
-    void doneWritesMainWindowInOrder();
-    void doneRightAfterOpening_data();
-    void doneRightAfterOpening();
-    void doneDisablesPrintOnlyWhenImage1ShowsNothing();
-    void doneLeavesPrintEnabled_data();
-    void doneLeavesPrintEnabled();
-    void doneLeavesFretboardUntilView();
-    void cancelAndCloseBoxWriteNothing_data();
-    void cancelAndCloseBoxWriteNothing();
-    void secondCustomKeepsState();
-    void exitClosesEditor();
-    void mainWindowFrameCloseClosesEditor();
-    void editorGoesWithMainWindow();
-    void helpAsksMainWindow();
+    void doneHandsOverPattern_data();
+    void doneHandsOverPattern();
+    void cancelAndCloseBoxHandOverNothing_data();
+    void cancelAndCloseBoxHandOverNothing();
+    void helpRequestsHelp();
     void nameHoldsAtMost24Characters();
     void nameAcceptsOnlyWindows1252_data();
     void nameAcceptsOnlyWindows1252();
-    void editedPatternIsViewed_data();
-    void editedPatternIsViewed();
 
   private:
-    std::unique_ptr<Form1> makeMainWindow(bool load = true);
-    frmCustom* openEditor(Form1& window);
+    // A new editor, shown as the main window's Custom shows it.
+    frmCustom* openEditor();
 
-    std::optional<test::MainWindowFixture> m_fixture;
+    std::optional<WorkingFolder> m_folder;
+    QPointer<frmCustom> m_editor;
 };
 
 void TestFrmCustom::init() {
-    m_fixture.emplace();
+    m_folder.emplace();
 }
 
 void TestFrmCustom::cleanup() {
-    m_fixture.reset();
+    delete m_editor.data();
     test::processDeletes();
+    m_folder.reset();
 }
 
-std::unique_ptr<Form1> TestFrmCustom::makeMainWindow(bool load) {
-    auto window = m_fixture->makeWindow({.load = false});
-    if (load && !window->Form_Load())
-        return nullptr;
-    window->show();
-    return window;
-}
-
-// Presses the main window's Custom and returns the editor it shows.
-frmCustom* TestFrmCustom::openEditor(Form1& window) {
-    QTest::mouseClick(window.findChild<QPushButton*>("Custom"), Qt::LeftButton);
-    frmCustom* found = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* editor = qobject_cast<frmCustom*>(top); editor && editor->isVisible()) {
-            if (found)
-                return nullptr; // never two editors
-            found = editor;
-        }
-    return found;
+frmCustom* TestFrmCustom::openEditor() {
+    m_editor = new frmCustom;
+    m_editor->show();
+    m_editor->raise();
+    m_editor->activateWindow();
+    return m_editor;
 }
 
 void TestFrmCustom::windowFrame() {
-    auto window = makeMainWindow();
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
+    frmCustom* editor = openEditor();
     QVERIFY(QTest::qWaitForWindowActive(editor));
 
     QCOMPARE(editor->objectName(), "frmCustom");
@@ -203,7 +129,8 @@ void TestFrmCustom::windowFrame() {
     QVERIFY(editor->windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(editor->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(editor->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(editor->windowIcon().pixmap(32).toImage(), window->windowIcon().pixmap(32).toImage());
+    // The icon every window of the program shares.
+    QCOMPARE(editor->windowIcon().pixmap(32).toImage(), programIcon().pixmap(32).toImage());
     QVERIFY(!editor->windowIcon().isNull());
     QCOMPARE(editor->palette().color(QPalette::Window), QColor(224, 224, 224));
     QVERIFY(editor->autoFillBackground());
@@ -219,9 +146,6 @@ void TestFrmCustom::windowFrame() {
     QCOMPARE(control<QLineEdit>(*editor, "CustomName")->text(), QString());
     QCOMPARE(QString::fromStdString(editor->pattern().mask()), "000000000000");
     QCOMPARE(visibleColumns(*editor), "o...........");
-    // The main window stays usable.
-    QVERIFY(window->isEnabled());
-    QVERIFY(window->isVisible());
 }
 
 void TestFrmCustom::controlsLaidOut_data() {
@@ -260,9 +184,7 @@ void TestFrmCustom::controlsLaidOut() {
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
     QFETCH(bool, bold);
-    auto window = makeMainWindow();
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
+    frmCustom* editor = openEditor();
     QWidget* widget = control(*editor, name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
@@ -280,9 +202,7 @@ void TestFrmCustom::controlsLaidOut() {
 }
 
 void TestFrmCustom::cellsLaidOut() {
-    auto window = makeMainWindow();
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
+    frmCustom* editor = openEditor();
     QVERIFY(!control(*editor, "Image13"));
     for (int image = 1; image <= 36; ++image) {
         if (image == 13)
@@ -302,17 +222,13 @@ void TestFrmCustom::cellsLaidOut() {
 }
 
 void TestFrmCustom::builtInPicturesNeedNoFile() {
-    auto window = makeMainWindow();
     // Pictures in the working folder that differ from the built-in ones change nothing.
     QImage red(24, 16, QImage::Format_RGB32);
     red.fill(Qt::red);
     for (const char* name : {"dot.bmp", "o.bmp", "space.bmp", "7.bmp"})
-        QVERIFY(red.save(m_fixture->filePath(name), "BMP"));
-    const int reads = m_fixture->loader().readCount();
+        QVERIFY(red.save(m_folder->dir.filePath(name), "BMP"));
 
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
-    QCOMPARE(m_fixture->loader().readCount(), reads);
+    frmCustom* editor = openEditor();
     for (int image : {1, 2, 14, 25, 27, 36}) {
         auto* cell = control<PictureCell>(*editor, QString("Image%1").arg(image));
         QCOMPARE(cell->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
@@ -321,9 +237,8 @@ void TestFrmCustom::builtInPicturesNeedNoFile() {
 }
 
 void TestFrmCustom::tabOrderAndKeys() {
-    auto window = makeMainWindow();
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
+    frmCustom* editor = openEditor();
+    QSignalSpy chosen(editor, &frmCustom::patternChosen);
     QVERIFY(QTest::qWaitForWindowActive(editor));
     QCOMPARE(QApplication::focusWidget(), control(*editor, "CustomName"));
 
@@ -348,7 +263,7 @@ void TestFrmCustom::tabOrderAndKeys() {
     QTest::keyClick(control(*editor, "CustomName"), Qt::Key_Return);
     QTest::keyClick(control(*editor, "CustomName"), Qt::Key_Escape);
     QVERIFY(editor->isVisible());
-    QCOMPARE(window->Text1()->text(), QString());
+    QCOMPARE(chosen.count(), 0);
 }
 
 void TestFrmCustom::visibleCellPerColumn_data() {
@@ -381,9 +296,7 @@ void TestFrmCustom::visibleCellPerColumn() {
     QFETCH(QStringList, steps);
     QFETCH(QString, columns);
     QFETCH(QString, mask);
-    auto window = makeMainWindow();
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
+    frmCustom* editor = openEditor();
     for (const QString& step : steps) {
         if (step == "dots" || step == "numbers")
             click(control(*editor, step == "dots" ? "optDots" : "optNumbers"));
@@ -398,9 +311,7 @@ void TestFrmCustom::visibleCellPerColumn() {
 }
 
 void TestFrmCustom::sameModeAgainKeepsPattern() {
-    auto window = makeMainWindow();
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
+    frmCustom* editor = openEditor();
     click(addButton(*editor, 3));
     click(control(*editor, "optDots"));
     QCOMPARE(visibleColumns(*editor), "o.d.........");
@@ -413,164 +324,87 @@ void TestFrmCustom::sameModeAgainKeepsPattern() {
     QCOMPARE(QString::fromStdString(editor->pattern().mask()), "000010000000");
 }
 
-void TestFrmCustom::doneWritesMainWindowInOrder() {
-    auto window = makeMainWindow();
-    setOldPattern(*window);
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
-    QPointer<frmCustom> guard(editor);
-    click(control(*editor, "optNumbers"));
-    for (int slot : {4, 6, 8, 11})
-        click(addButton(*editor, slot));
-    QTest::keyClicks(control(*editor, "CustomName"), "Minor Pentatonic");
+void TestFrmCustom::doneHandsOverPattern_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("numbers");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("formula");
+    // Done always adds the root.
+    QTest::newRow("right after opening") << QStringList{} << "" << false << "100000000000"
+                                         << "1 ";
+    QTest::newRow("right after opening, named")
+        << QStringList{} << "Root" << false << "100000000000"
+        << "1 ";
+    QTest::newRow("numbers, nothing added")
+        << QStringList{"numbers"} << "" << true << "100000000000"
+        << "1 ";
+    QTest::newRow("minor pentatonic in numbers") << QStringList{"numbers", "+4", "+6", "+8", "+11"}
+                                                 << "Minor Pentatonic" << true << "100101010010"
+                                                 << "1 b3 4 5 b7 ";
+    // The last slot's label has no trailing blank.
+    QTest::newRow("major in dots") << QStringList{"+3", "+5", "+6", "+8", "+10", "+12"}
+                                   << "My Major" << false << "101011010101"
+                                   << "1 2 3 4 5 6 7";
+    QTest::newRow("added out of order")
+        << QStringList{"+12", "+3"} << "Odd" << false << "101000000001"
+        << "1 2 7";
+    QTest::newRow("added then removed")
+        << QStringList{"+3", "+7", "-3"} << "Less" << false << "100000100000"
+        << "1 b5 ";
+    QTest::newRow("switching mode starts over")
+        << QStringList{"+2", "+9", "numbers", "+6", "dots", "+10"} << "Again" << false
+        << "100000000100"
+        << "1 6 ";
+}
 
-    // Each write is seen with what has been written before it.
-    QStringList writes;
-    auto record = [&](const QString& what) {
-        writes << QString("%1 name=%2 editor=%3")
-                      .arg(what, window->lblPatName()->text(),
-                           guard && guard->isVisible() ? "open" : "gone");
-    };
-    connect(window->optNumbers(), &QRadioButton::toggled, editor, [&](bool on) {
-        if (on)
-            record("mode");
-    });
-    connect(window->Text2(), &QLineEdit::textChanged, editor, [&] { record("Text2"); });
-    connect(window->Text1(), &QLineEdit::textChanged, editor, [&] { record("Text1"); });
-    connect(window->txtFormula(), &QLineEdit::textChanged, editor, [&] { record("txtFormula"); });
+void TestFrmCustom::doneHandsOverPattern() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, name);
+    QFETCH(bool, numbers);
+    QFETCH(QString, mask);
+    QFETCH(QString, formula);
+    frmCustom* editor = openEditor();
+    for (const QString& step : steps) {
+        if (step == "dots" || step == "numbers")
+            click(control(*editor, step == "dots" ? "optDots" : "optNumbers"));
+        else if (step.startsWith('+'))
+            click(addButton(*editor, step.mid(1).toInt()));
+        else
+            click(removeButton(*editor, step.mid(1).toInt()));
+    }
+    QTest::keyClicks(control(*editor, "CustomName"), name);
+    // The pattern is handed over while the editor is still open.
+    QList<bool> openWhenChosen;
+    connect(editor, &frmCustom::patternChosen, this,
+            [&, editor](const CustomPatternChoice&) { openWhenChosen << editor->isVisible(); });
 
-    click(control(*editor, "CustomView"));
+    const QList<CustomPatternChoice> chosen = pressDone(*editor);
 
-    QCOMPARE(writes, QStringList({"mode name=Old editor=open", "Text2 name=Old editor=open",
-                                  "Text1 name=Old editor=open",
-                                  "txtFormula name=Minor Pentatonic editor=open"}));
-    QCOMPARE(mainFields(*window), (MainFields{false, true, "100101010010", "Minor Pentatonic",
-                                              "Minor Pentatonic", "1 b3 4 5 b7 ", true}));
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(openWhenChosen, QList<bool>{true});
+    const CustomPatternChoice& pattern = chosen.first();
+    QCOMPARE(pattern.viewMode, numbers ? ViewMode::Numbers : ViewMode::Dots);
+    QCOMPARE(pattern.mask, mask);
+    QCOMPARE(pattern.name, name);
+    QCOMPARE(pattern.formulaText, formula);
     // Done unloads the editor.
     QVERIFY(!editor->isVisible());
     test::processDeletes();
-    QVERIFY(!guard);
-    frmCustom* again = openEditor(*window);
-    QVERIFY(again);
-    QCOMPARE(visibleColumns(*again), "o...........");
-    QCOMPARE(control<QLineEdit>(*again, "CustomName")->text(), QString());
-    QVERIFY(control<QRadioButton>(*again, "optDots")->isChecked());
+    QVERIFY(!m_editor);
 }
 
-void TestFrmCustom::doneRightAfterOpening_data() {
-    QTest::addColumn<bool>("mainInNumbers");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("named, main in dots") << false << "Root";
-    QTest::newRow("named, main in numbers") << true << "Root";
-    QTest::newRow("empty name") << true << "";
-}
-
-void TestFrmCustom::doneRightAfterOpening() {
-    QFETCH(bool, mainInNumbers);
-    QFETCH(QString, name);
-    auto window = makeMainWindow();
-    setOldPattern(*window);
-    window->optNumbers()->setChecked(mainInNumbers);
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
-    QTest::keyClicks(control(*editor, "CustomName"), name);
-    click(control(*editor, "CustomView"));
-    QCOMPARE(mainFields(*window),
-             (MainFields{true, false, "100000000000", name, name, "1 ", true}));
-}
-
-void TestFrmCustom::doneDisablesPrintOnlyWhenImage1ShowsNothing() {
-    // A main window that never loaded its fretboard shows no picture in Image1.
-    auto window = makeMainWindow(false);
-    QVERIFY(window->fretboardCell(1)->pixmap().isNull());
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
-    click(control(*editor, "optNumbers"));
-    QTest::keyClicks(control(*editor, "CustomName"), "New");
-    QStringList seen;
-    connect(window->optNumbers(), &QRadioButton::toggled, editor, [&](bool on) {
-        if (on)
-            seen << QString("mode print=%1").arg(window->cmdPrint()->isEnabled());
-    });
-    connect(window->Text2(), &QLineEdit::textChanged, editor,
-            [&] { seen << QString("Text2 print=%1").arg(window->cmdPrint()->isEnabled()); });
-    click(control(*editor, "CustomView"));
-    QCOMPARE(seen, QStringList({"mode print=1", "Text2 print=0"}));
-    QVERIFY(!window->cmdPrint()->isEnabled());
-}
-
-void TestFrmCustom::doneLeavesPrintEnabled_data() {
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<QString>("mask");
-    QTest::addColumn<QString>("image1");
-    QTest::newRow("after start-up") << ""
-                                    << ""
-                                    << "space.bmp";
-    QTest::newRow("after View") << "C"
-                                << "101011010101"
-                                << "dot.bmp";
-    QTest::newRow("after View leaving the open E empty") << "C"
-                                                         << "100000000000"
-                                                         << "space.bmp";
-}
-
-void TestFrmCustom::doneLeavesPrintEnabled() {
-    QFETCH(QString, key);
-    QFETCH(QString, mask);
-    QFETCH(QString, image1);
-    auto window = makeMainWindow();
-    if (!key.isEmpty()) {
-        window->Text1()->setText(mask);
-        window->cboKey()->setEditText(key);
-        window->cmdView_Click();
-        QVERIFY(m_fixture->dialogs().messages.isEmpty());
-    }
-    QCOMPARE(window->fretboardCell(1)->pictureName(), image1);
-    for (int round = 0; round < 2; ++round) {
-        frmCustom* editor = openEditor(*window);
-        QVERIFY(editor);
-        click(control(*editor, "CustomView"));
-        QVERIFY(window->cmdPrint()->isEnabled());
-    }
-}
-
-void TestFrmCustom::doneLeavesFretboardUntilView() {
-    auto window = makeMainWindow();
-    window->Text1()->setText("101011010101");
-    window->cboKey()->setEditText("C");
-    window->cmdView_Click();
-    QStringList before;
-    for (int cell = 1; cell <= 177; ++cell)
-        before << window->fretboardCell(cell)->pictureName();
-
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
-    click(control(*editor, "optNumbers"));
-    click(addButton(*editor, 2));
-    click(control(*editor, "CustomView"));
-
-    QStringList after;
-    for (int cell = 1; cell <= 177; ++cell)
-        after << window->fretboardCell(cell)->pictureName();
-    QCOMPARE(after, before);
-    QCOMPARE(window->findChild<PictureCell*>("Imagep3")->pictureName(), "dot.bmp");
-    QCOMPARE(window->Text1()->text(), "110000000000");
-}
-
-void TestFrmCustom::cancelAndCloseBoxWriteNothing_data() {
+void TestFrmCustom::cancelAndCloseBoxHandOverNothing_data() {
     QTest::addColumn<bool>("closeBox");
     QTest::newRow("Cancel") << false;
     QTest::newRow("close box") << true;
 }
 
-void TestFrmCustom::cancelAndCloseBoxWriteNothing() {
+void TestFrmCustom::cancelAndCloseBoxHandOverNothing() {
     QFETCH(bool, closeBox);
-    auto window = makeMainWindow();
-    setOldPattern(*window);
-    const MainFields before = mainFields(*window);
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
-    QPointer<frmCustom> guard(editor);
+    frmCustom* editor = openEditor();
+    QSignalSpy chosen(editor, &frmCustom::patternChosen);
+    QSignalSpy help(editor, &frmCustom::helpRequested);
     click(control(*editor, "optNumbers"));
     click(addButton(*editor, 6));
     QTest::keyClicks(control(*editor, "CustomName"), "Dropped");
@@ -581,91 +415,30 @@ void TestFrmCustom::cancelAndCloseBoxWriteNothing() {
         click(control(*editor, "CustomCancel"));
 
     QVERIFY(!editor->isVisible());
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(help.count(), 0);
     test::processDeletes();
-    QVERIFY(!guard);
-    QVERIFY(mainFields(*window) == before);
-    frmCustom* again = openEditor(*window);
-    QVERIFY(again);
-    QCOMPARE(QString::fromStdString(again->pattern().mask()), "000000000000");
-    QCOMPARE(visibleColumns(*again), "o...........");
-    QCOMPARE(control<QLineEdit>(*again, "CustomName")->text(), QString());
+    QVERIFY(!m_editor);
 }
 
-void TestFrmCustom::secondCustomKeepsState() {
-    auto window = makeMainWindow();
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
-    click(control(*editor, "optNumbers"));
-    click(addButton(*editor, 5));
-    QTest::keyClicks(control(*editor, "CustomName"), "Half built");
-    window->activateWindow();
-
-    QCOMPARE(openEditor(*window), editor);
-    QVERIFY(QTest::qWaitForWindowActive(editor));
-    QCOMPARE(visibleColumns(*editor), "n...n.......");
-    QCOMPARE(QString::fromStdString(editor->pattern().mask()), "000010000000");
-    QCOMPARE(control<QLineEdit>(*editor, "CustomName")->text(), "Half built");
-    QVERIFY(control<QRadioButton>(*editor, "optNumbers")->isChecked());
-    QCOMPARE(window->Text1()->text(), QString());
-}
-
-void TestFrmCustom::exitClosesEditor() {
-    auto window = makeMainWindow();
-    setOldPattern(*window);
-    const MainFields before = mainFields(*window);
-    QPointer<frmCustom> editor = openEditor(*window);
-    QVERIFY(editor);
-    click(addButton(*editor, 3));
-    QTest::mouseClick(window->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
-    QVERIFY(!window->isVisible());
-    QVERIFY(!editor || !editor->isVisible());
-    test::processDeletes();
-    QVERIFY(!editor);
-    QVERIFY(mainFields(*window) == before);
-}
-
-void TestFrmCustom::mainWindowFrameCloseClosesEditor() {
-    auto window = makeMainWindow();
-    QPointer<frmCustom> editor = openEditor(*window);
-    QVERIFY(editor);
-    QVERIFY(window->close());
-    test::processDeletes();
-    QVERIFY(!editor);
-}
-
-void TestFrmCustom::editorGoesWithMainWindow() {
-    auto window = makeMainWindow();
-    QPointer<frmCustom> editor = openEditor(*window);
-    QVERIFY(editor);
-    window.reset();
-    QVERIFY(!editor);
-}
-
-void TestFrmCustom::helpAsksMainWindow() {
-    auto window = makeMainWindow();
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
+void TestFrmCustom::helpRequestsHelp() {
+    frmCustom* editor = openEditor();
     click(addButton(*editor, 8));
     QSignalSpy help(editor, &frmCustom::helpRequested);
+    QSignalSpy chosen(editor, &frmCustom::patternChosen);
     click(control(*editor, "cmdHelp"));
     QCOMPARE(help.count(), 1);
-    QVERIFY(editor->isVisible());
-    QCOMPARE(QString::fromStdString(editor->pattern().mask()), "000000010000");
-
-    // The editor's Help and the main window's show the one help window.
     click(control(*editor, "cmdHelp"));
-    QTest::mouseClick(window->findChild<QPushButton*>("cmdHelp"), Qt::LeftButton);
-    int helpWindows = 0;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        helpWindows += qobject_cast<frmHelp*>(top) && top->isVisible() ? 1 : 0;
-    QCOMPARE(helpWindows, 1);
+    QCOMPARE(help.count(), 2);
+    // Help leaves the editor open with its pattern as it was.
     QVERIFY(editor->isVisible());
+    QCOMPARE(chosen.count(), 0);
+    QCOMPARE(QString::fromStdString(editor->pattern().mask()), "000000010000");
+    QCOMPARE(visibleColumns(*editor), "o......d....");
 }
 
 void TestFrmCustom::nameHoldsAtMost24Characters() {
-    auto window = makeMainWindow();
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
+    frmCustom* editor = openEditor();
     auto* name = control<QLineEdit>(*editor, "CustomName");
     QTest::keyClicks(name, "Twenty-four characters!!");
     QCOMPARE(name->text().size(), 24);
@@ -677,8 +450,9 @@ void TestFrmCustom::nameHoldsAtMost24Characters() {
     QApplication::clipboard()->setText("A name that is far too long to keep");
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(name->text(), "A name that is far too l");
-    click(control(*editor, "CustomView"));
-    QCOMPARE(window->Text2()->text(), "A name that is far too l");
+    const QList<CustomPatternChoice> chosen = pressDone(*editor);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().name, "A name that is far too l");
 }
 
 void TestFrmCustom::nameAcceptsOnlyWindows1252_data() {
@@ -712,9 +486,7 @@ void TestFrmCustom::nameAcceptsOnlyWindows1252() {
     QFETCH(QString, text);
     QFETCH(QString, typed);
     QFETCH(QString, pasted);
-    auto window = makeMainWindow();
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
+    frmCustom* editor = openEditor();
     auto* name = control<QLineEdit>(*editor, "CustomName");
 
     // Typed one character at a time: refused characters are left out.
@@ -729,63 +501,9 @@ void TestFrmCustom::nameAcceptsOnlyWindows1252() {
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(name->text(), pasted);
 
-    click(control(*editor, "CustomView"));
-    QCOMPARE(window->Text2()->text(), pasted);
-}
-
-void TestFrmCustom::editedPatternIsViewed_data() {
-    QTest::addColumn<bool>("numbers");
-    QTest::addColumn<QString>("openE");
-    QTest::addColumn<QString>("noteG");
-    QTest::addColumn<QString>("rowRoot");
-    QTest::newRow("dots") << false << "dot.bmp"
-                          << "o.bmp"
-                          << "o.bmp";
-    QTest::newRow("numbers") << true << "6.bmp"
-                             << "1.bmp"
-                             << "1.bmp";
-}
-
-void TestFrmCustom::editedPatternIsViewed() {
-    QFETCH(bool, numbers);
-    QFETCH(QString, openE);
-    QFETCH(QString, noteG);
-    QFETCH(QString, rowRoot);
-    auto window = makeMainWindow();
-    frmCustom* editor = openEditor(*window);
-    QVERIFY(editor);
-    if (numbers)
-        click(control(*editor, "optNumbers"));
-    for (int slot : {3, 5, 6, 8, 10, 12})
-        click(addButton(*editor, slot));
-    QTest::keyClicks(control(*editor, "CustomName"), "My Major");
-    click(control(*editor, "CustomView"));
-    QCOMPARE(window->txtFormula()->text(), "1 2 3 4 5 6 7");
-
-    window->cboKey()->setCurrentIndex(7);
-    QCOMPARE(window->cboKey()->currentText(), "G");
-    QTest::mouseClick(window->findChild<QPushButton*>("cmdView"), Qt::LeftButton);
-
-    QVERIFY(m_fixture->dialogs().messages.isEmpty());
-    QCOMPARE(window->Text1()->text(), "101011010101");
-    QCOMPARE(window->lblPatName()->text(), "My Major");
-    QCOMPARE(window->txtFormula()->text(), "1234567");
-    QCOMPARE(window->findChild<PictureCell*>("Imagep1")->pictureName(), rowRoot);
-    QCOMPARE(window->findChild<PictureCell*>("Imagep2")->pictureName(), "space.bmp");
-    // String 1: the open E is the sixth of G, fret 3 is G itself, fret 1 (F) is not in G major.
-    QCOMPARE(window->fretboardCell(1)->pictureName(), openE);
-    QCOMPARE(window->fretboardCell(2)->pictureName(), "space.bmp");
-    QCOMPARE(window->fretboardCell(4)->pictureName(), noteG);
-    QVERIFY(!window->fretboardCell(4)->pixmap().isNull());
-
-    // Saved, the edited pattern is the mask, the name and a line end.
-    const QString path = QDir(m_fixture->path()).filePath("mine.pat");
-    m_fixture->dialogs().saveAnswers << path;
-    QTest::mouseClick(window->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
-    QVERIFY(m_fixture->dialogs().messages.isEmpty());
-    QFile saved(path);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), QByteArray("101011010101My Major\r\n"));
+    const QList<CustomPatternChoice> chosen = pressDone(*editor);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().name, pasted);
 }
 
 QTEST_MAIN(TestFrmCustom)

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+#pragma once
+
+// Reaching and pressing the custom pattern editor's controls by their object
+// names, and reading which cell each of its columns shows.
+
+#include "ui/editor/frmCustom.h"
+#include "ui/widgets/PictureCell.h"
+
+#include <QPoint>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+namespace fretloom::test {
+
+template <typename T = QWidget> T* control(const QWidget& window, const QString& name) {
+    return window.findChild<T*>(name);
+}
+
+inline void click(QWidget* widget) {
+    QVERIFY(widget);
+    QTest::mouseClick(widget, Qt::LeftButton, {},
+                      QPoint(widget->width() / 2, widget->height() / 2));
+}
+
+// The editor's Add button of a slot (2-12).
+inline QPushButton* addButton(const frmCustom& editor, int slot) {
+    return control<QPushButton>(editor, QString("Command%1").arg(slot - 1));
+}
+
+// The cell each column shows, one letter a column: 'o' ring, 'n' number, 'd'
+// dot, '.' blank; '?' when a column shows no cell or more than one.
+inline QString visibleColumns(const frmCustom& editor) {
+    QString letters;
+    for (int slot = 1; slot <= 12; ++slot) {
+        QString shown;
+        auto visible = [&](int image) {
+            auto* cell = control<PictureCell>(editor, QString("Image%1").arg(image));
+            return cell && cell->isVisible();
+        };
+        if (slot == 1) {
+            if (visible(1))
+                shown += 'o';
+        } else {
+            if (visible(slot))
+                shown += '.';
+            if (visible(slot + 12))
+                shown += 'd';
+        }
+        if (visible(slot + 24))
+            shown += 'n';
+        letters += shown.size() == 1 ? shown : QString("?");
+    }
+    return letters;
+}
+
+} // namespace fretloom::test

@@ -1,0 +1,464 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+#include "support/EditorControls.h"
+#include "support/MainWindowFixture.h"
+#include "ui/editor/frmCustom.h"
+#include "ui/help/frmHelp.h"
+#include "ui/main/Form1.h"
+#include "ui/pictures/PictureLoader.h"
+#include "ui/widgets/PictureCell.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <optional>
+
+using namespace fretloom;
+using fretloom::test::addButton;
+using fretloom::test::click;
+using fretloom::test::control;
+using fretloom::test::visibleColumns;
+
+namespace {
+
+// Everything the editor's Done may write into the main window.
+struct MainFields {
+    bool dots;
+    bool numbers;
+    QString text1;
+    QString text2;
+    QString name;
+    QString formula;
+    bool printEnabled;
+    friend bool operator==(const MainFields&, const MainFields&) = default;
+};
+
+MainFields mainFields(const Form1& window) {
+    return {window.optDots()->isChecked(), window.optNumbers()->isChecked(),
+            window.Text1()->text(),        window.Text2()->text(),
+            window.lblPatName()->text(),   window.txtFormula()->text(),
+            window.cmdPrint()->isEnabled()};
+}
+
+void setOldPattern(Form1& window) {
+    window.Text1()->setText("111000000000");
+    window.Text2()->setText("Old");
+    window.lblPatName()->setText("Old");
+    window.txtFormula()->setText("1b22");
+}
+
+// Presses the main window's Custom and returns the editor it shows.
+frmCustom* openEditor(Form1& window) {
+    QTest::mouseClick(window.findChild<QPushButton*>("Custom"), Qt::LeftButton);
+    frmCustom* found = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* editor = qobject_cast<frmCustom*>(top); editor && editor->isVisible()) {
+            if (found)
+                return nullptr; // never two editors
+            found = editor;
+        }
+    return found;
+}
+
+int visibleHelpWindows() {
+    int count = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        count += qobject_cast<frmHelp*>(top) && top->isVisible() ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class TestCustomCommand : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+
+    void mainWindowStaysUsable();
+    void customReadsNoPictureFile();
+    void doneWritesMainWindowInOrder();
+    void doneRightAfterOpening_data();
+    void doneRightAfterOpening();
+    void doneDisablesPrintOnlyWhenImage1ShowsNothing();
+    void doneLeavesPrintEnabled_data();
+    void doneLeavesPrintEnabled();
+    void doneLeavesFretboardUntilView();
+    void cancelAndCloseBoxWriteNothing_data();
+    void cancelAndCloseBoxWriteNothing();
+    void secondCustomKeepsState();
+    void exitClosesEditor();
+    void mainWindowFrameCloseClosesEditor();
+    void editorGoesWithMainWindow();
+    void helpAsksMainWindow();
+    void editedPatternIsViewed_data();
+    void editedPatternIsViewed();
+
+  private:
+    std::optional<test::MainWindowFixture> m_fixture;
+};
+
+void TestCustomCommand::init() {
+    m_fixture.emplace();
+}
+
+void TestCustomCommand::cleanup() {
+    m_fixture.reset();
+    test::processDeletes();
+}
+
+void TestCustomCommand::mainWindowStaysUsable() {
+    auto window = m_fixture->makeWindow({.show = true});
+    QVERIFY(window);
+    frmCustom* editor = openEditor(*window);
+    QVERIFY(editor);
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    // The editor is a window of its own beside the main window, not over it.
+    QVERIFY(!editor->parentWidget());
+    QVERIFY(!editor->isModal());
+    QVERIFY(window->isEnabled());
+    QVERIFY(window->isVisible());
+}
+
+void TestCustomCommand::customReadsNoPictureFile() {
+    auto window = m_fixture->makeWindow({.show = true});
+    QVERIFY(window);
+    // The editor draws its own pictures: pressing Custom reads no picture
+    // file, though files of the same names lie in the working folder.
+    QImage red(24, 16, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    for (const char* name : {"dot.bmp", "o.bmp", "space.bmp", "7.bmp"})
+        QVERIFY(red.save(m_fixture->filePath(name), "BMP"));
+    const int reads = m_fixture->loader().readCount();
+
+    QVERIFY(openEditor(*window));
+    QCOMPARE(m_fixture->loader().readCount(), reads);
+}
+
+void TestCustomCommand::doneWritesMainWindowInOrder() {
+    auto window = m_fixture->makeWindow({.show = true});
+    QVERIFY(window);
+    setOldPattern(*window);
+    frmCustom* editor = openEditor(*window);
+    QVERIFY(editor);
+    QPointer<frmCustom> guard(editor);
+    click(control(*editor, "optNumbers"));
+    for (int slot : {4, 6, 8, 11})
+        click(addButton(*editor, slot));
+    QTest::keyClicks(control(*editor, "CustomName"), "Minor Pentatonic");
+
+    // Each write is seen with what has been written before it.
+    QStringList writes;
+    auto record = [&](const QString& what) {
+        writes << QString("%1 name=%2 editor=%3")
+                      .arg(what, window->lblPatName()->text(),
+                           guard && guard->isVisible() ? "open" : "gone");
+    };
+    connect(window->optNumbers(), &QRadioButton::toggled, editor, [&](bool on) {
+        if (on)
+            record("mode");
+    });
+    connect(window->Text2(), &QLineEdit::textChanged, editor, [&] { record("Text2"); });
+    connect(window->Text1(), &QLineEdit::textChanged, editor, [&] { record("Text1"); });
+    connect(window->txtFormula(), &QLineEdit::textChanged, editor, [&] { record("txtFormula"); });
+
+    click(control(*editor, "CustomView"));
+
+    QCOMPARE(writes, QStringList({"mode name=Old editor=open", "Text2 name=Old editor=open",
+                                  "Text1 name=Old editor=open",
+                                  "txtFormula name=Minor Pentatonic editor=open"}));
+    QCOMPARE(mainFields(*window), (MainFields{false, true, "100101010010", "Minor Pentatonic",
+                                              "Minor Pentatonic", "1 b3 4 5 b7 ", true}));
+    // Done unloads the editor.
+    QVERIFY(!editor->isVisible());
+    test::processDeletes();
+    QVERIFY(!guard);
+    frmCustom* again = openEditor(*window);
+    QVERIFY(again);
+    QCOMPARE(visibleColumns(*again), "o...........");
+    QCOMPARE(control<QLineEdit>(*again, "CustomName")->text(), QString());
+    QVERIFY(control<QRadioButton>(*again, "optDots")->isChecked());
+}
+
+void TestCustomCommand::doneRightAfterOpening_data() {
+    QTest::addColumn<bool>("mainInNumbers");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("named, main in dots") << false << "Root";
+    QTest::newRow("named, main in numbers") << true << "Root";
+    QTest::newRow("empty name") << true << "";
+}
+
+void TestCustomCommand::doneRightAfterOpening() {
+    QFETCH(bool, mainInNumbers);
+    QFETCH(QString, name);
+    auto window = m_fixture->makeWindow({.show = true});
+    QVERIFY(window);
+    setOldPattern(*window);
+    window->optNumbers()->setChecked(mainInNumbers);
+    frmCustom* editor = openEditor(*window);
+    QVERIFY(editor);
+    QTest::keyClicks(control(*editor, "CustomName"), name);
+    click(control(*editor, "CustomView"));
+    QCOMPARE(mainFields(*window),
+             (MainFields{true, false, "100000000000", name, name, "1 ", true}));
+}
+
+void TestCustomCommand::doneDisablesPrintOnlyWhenImage1ShowsNothing() {
+    // A main window that never loaded its fretboard shows no picture in Image1.
+    auto window = m_fixture->makeWindow({.load = false, .show = true});
+    QVERIFY(window);
+    QVERIFY(window->fretboardCell(1)->pixmap().isNull());
+    frmCustom* editor = openEditor(*window);
+    QVERIFY(editor);
+    click(control(*editor, "optNumbers"));
+    QTest::keyClicks(control(*editor, "CustomName"), "New");
+    QStringList seen;
+    connect(window->optNumbers(), &QRadioButton::toggled, editor, [&](bool on) {
+        if (on)
+            seen << QString("mode print=%1").arg(window->cmdPrint()->isEnabled());
+    });
+    connect(window->Text2(), &QLineEdit::textChanged, editor,
+            [&] { seen << QString("Text2 print=%1").arg(window->cmdPrint()->isEnabled()); });
+    click(control(*editor, "CustomView"));
+    QCOMPARE(seen, QStringList({"mode print=1", "Text2 print=0"}));
+    QVERIFY(!window->cmdPrint()->isEnabled());
+}
+
+void TestCustomCommand::doneLeavesPrintEnabled_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("image1");
+    QTest::newRow("after start-up") << ""
+                                    << ""
+                                    << "space.bmp";
+    QTest::newRow("after View") << "C"
+                                << "101011010101"
+                                << "dot.bmp";
+    QTest::newRow("after View leaving the open E empty") << "C"
+                                                         << "100000000000"
+                                                         << "space.bmp";
+}
+
+void TestCustomCommand::doneLeavesPrintEnabled() {
+    QFETCH(QString, key);
+    QFETCH(QString, mask);
+    QFETCH(QString, image1);
+    auto window = m_fixture->makeWindow({.show = true});
+    QVERIFY(window);
+    if (!key.isEmpty()) {
+        window->Text1()->setText(mask);
+        window->cboKey()->setEditText(key);
+        window->cmdView_Click();
+        QVERIFY(m_fixture->dialogs().messages.isEmpty());
+    }
+    QCOMPARE(window->fretboardCell(1)->pictureName(), image1);
+    for (int round = 0; round < 2; ++round) {
+        frmCustom* editor = openEditor(*window);
+        QVERIFY(editor);
+        click(control(*editor, "CustomView"));
+        QVERIFY(window->cmdPrint()->isEnabled());
+    }
+}
+
+void TestCustomCommand::doneLeavesFretboardUntilView() {
+    auto window = m_fixture->makeWindow({.show = true});
+    QVERIFY(window);
+    window->Text1()->setText("101011010101");
+    window->cboKey()->setEditText("C");
+    window->cmdView_Click();
+    QStringList before;
+    for (int cell = 1; cell <= 177; ++cell)
+        before << window->fretboardCell(cell)->pictureName();
+
+    frmCustom* editor = openEditor(*window);
+    QVERIFY(editor);
+    click(control(*editor, "optNumbers"));
+    click(addButton(*editor, 2));
+    click(control(*editor, "CustomView"));
+
+    QStringList after;
+    for (int cell = 1; cell <= 177; ++cell)
+        after << window->fretboardCell(cell)->pictureName();
+    QCOMPARE(after, before);
+    QCOMPARE(window->findChild<PictureCell*>("Imagep3")->pictureName(), "dot.bmp");
+    QCOMPARE(window->Text1()->text(), "110000000000");
+}
+
+void TestCustomCommand::cancelAndCloseBoxWriteNothing_data() {
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("close box") << true;
+}
+
+void TestCustomCommand::cancelAndCloseBoxWriteNothing() {
+    QFETCH(bool, closeBox);
+    auto window = m_fixture->makeWindow({.show = true});
+    QVERIFY(window);
+    setOldPattern(*window);
+    const MainFields before = mainFields(*window);
+    frmCustom* editor = openEditor(*window);
+    QVERIFY(editor);
+    QPointer<frmCustom> guard(editor);
+    click(control(*editor, "optNumbers"));
+    click(addButton(*editor, 6));
+    QTest::keyClicks(control(*editor, "CustomName"), "Dropped");
+
+    if (closeBox)
+        QVERIFY(editor->close());
+    else
+        click(control(*editor, "CustomCancel"));
+
+    QVERIFY(!editor->isVisible());
+    test::processDeletes();
+    QVERIFY(!guard);
+    QVERIFY(mainFields(*window) == before);
+    frmCustom* again = openEditor(*window);
+    QVERIFY(again);
+    QCOMPARE(QString::fromStdString(again->pattern().mask()), "000000000000");
+    QCOMPARE(visibleColumns(*again), "o...........");
+    QCOMPARE(control<QLineEdit>(*again, "CustomName")->text(), QString());
+}
+
+void TestCustomCommand::secondCustomKeepsState() {
+    auto window = m_fixture->makeWindow({.show = true});
+    QVERIFY(window);
+    frmCustom* editor = openEditor(*window);
+    QVERIFY(editor);
+    click(control(*editor, "optNumbers"));
+    click(addButton(*editor, 5));
+    QTest::keyClicks(control(*editor, "CustomName"), "Half built");
+    window->activateWindow();
+
+    QCOMPARE(openEditor(*window), editor);
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    QCOMPARE(visibleColumns(*editor), "n...n.......");
+    QCOMPARE(QString::fromStdString(editor->pattern().mask()), "000010000000");
+    QCOMPARE(control<QLineEdit>(*editor, "CustomName")->text(), "Half built");
+    QVERIFY(control<QRadioButton>(*editor, "optNumbers")->isChecked());
+    QCOMPARE(window->Text1()->text(), QString());
+}
+
+void TestCustomCommand::exitClosesEditor() {
+    auto window = m_fixture->makeWindow({.show = true});
+    QVERIFY(window);
+    setOldPattern(*window);
+    const MainFields before = mainFields(*window);
+    QPointer<frmCustom> editor = openEditor(*window);
+    QVERIFY(editor);
+    click(addButton(*editor, 3));
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QVERIFY(!editor || !editor->isVisible());
+    test::processDeletes();
+    QVERIFY(!editor);
+    QVERIFY(mainFields(*window) == before);
+}
+
+void TestCustomCommand::mainWindowFrameCloseClosesEditor() {
+    auto window = m_fixture->makeWindow({.show = true});
+    QVERIFY(window);
+    QPointer<frmCustom> editor = openEditor(*window);
+    QVERIFY(editor);
+    QVERIFY(window->close());
+    test::processDeletes();
+    QVERIFY(!editor);
+}
+
+void TestCustomCommand::editorGoesWithMainWindow() {
+    auto window = m_fixture->makeWindow({.show = true});
+    QVERIFY(window);
+    QPointer<frmCustom> editor = openEditor(*window);
+    QVERIFY(editor);
+    window.reset();
+    QVERIFY(!editor);
+}
+
+void TestCustomCommand::helpAsksMainWindow() {
+    auto window = m_fixture->makeWindow({.show = true});
+    QVERIFY(window);
+    frmCustom* editor = openEditor(*window);
+    QVERIFY(editor);
+    click(addButton(*editor, 8));
+    QSignalSpy help(editor, &frmCustom::helpRequested);
+    click(control(*editor, "cmdHelp"));
+    QCOMPARE(help.count(), 1);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(QString::fromStdString(editor->pattern().mask()), "000000010000");
+
+    // The editor's Help shows the main window's help window.
+    QCOMPARE(visibleHelpWindows(), 1);
+
+    // The editor's Help and the main window's show the one help window.
+    click(control(*editor, "cmdHelp"));
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdHelp"), Qt::LeftButton);
+    QCOMPARE(visibleHelpWindows(), 1);
+    QVERIFY(editor->isVisible());
+}
+
+void TestCustomCommand::editedPatternIsViewed_data() {
+    QTest::addColumn<bool>("numbers");
+    QTest::addColumn<QString>("openE");
+    QTest::addColumn<QString>("noteG");
+    QTest::addColumn<QString>("rowRoot");
+    QTest::newRow("dots") << false << "dot.bmp"
+                          << "o.bmp"
+                          << "o.bmp";
+    QTest::newRow("numbers") << true << "6.bmp"
+                             << "1.bmp"
+                             << "1.bmp";
+}
+
+void TestCustomCommand::editedPatternIsViewed() {
+    QFETCH(bool, numbers);
+    QFETCH(QString, openE);
+    QFETCH(QString, noteG);
+    QFETCH(QString, rowRoot);
+    auto window = m_fixture->makeWindow({.show = true});
+    QVERIFY(window);
+    frmCustom* editor = openEditor(*window);
+    QVERIFY(editor);
+    if (numbers)
+        click(control(*editor, "optNumbers"));
+    for (int slot : {3, 5, 6, 8, 10, 12})
+        click(addButton(*editor, slot));
+    QTest::keyClicks(control(*editor, "CustomName"), "My Major");
+    click(control(*editor, "CustomView"));
+    QCOMPARE(window->txtFormula()->text(), "1 2 3 4 5 6 7");
+
+    window->cboKey()->setCurrentIndex(7);
+    QCOMPARE(window->cboKey()->currentText(), "G");
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdView"), Qt::LeftButton);
+
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
+    QCOMPARE(window->Text1()->text(), "101011010101");
+    QCOMPARE(window->lblPatName()->text(), "My Major");
+    QCOMPARE(window->txtFormula()->text(), "1234567");
+    QCOMPARE(window->findChild<PictureCell*>("Imagep1")->pictureName(), rowRoot);
+    QCOMPARE(window->findChild<PictureCell*>("Imagep2")->pictureName(), "space.bmp");
+    // String 1: the open E is the sixth of G, fret 3 is G itself, fret 1 (F) is not in G major.
+    QCOMPARE(window->fretboardCell(1)->pictureName(), openE);
+    QCOMPARE(window->fretboardCell(2)->pictureName(), "space.bmp");
+    QCOMPARE(window->fretboardCell(4)->pictureName(), noteG);
+    QVERIFY(!window->fretboardCell(4)->pixmap().isNull());
+
+    // Saved, the edited pattern is the mask, the name and a line end.
+    const QString path = QDir(m_fixture->path()).filePath("mine.pat");
+    m_fixture->dialogs().saveAnswers << path;
+    QTest::mouseClick(window->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("101011010101My Major\r\n"));
+}
+
+QTEST_MAIN(TestCustomCommand)
+#include "tst_customcommand.moc"
