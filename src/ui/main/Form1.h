@@ -69,6 +69,7 @@ class Form1 : public QWidget {
     void createFretboard();
     void setTabOrder();
     void connectHandlers();
+    void settleTypedKey();
     // Windows opened from here (the editor, the help window) close with the main window.
     // Tells which picture is missing and where it was looked for.
     void reportMissingPicture(const QString& what);

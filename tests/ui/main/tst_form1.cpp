@@ -342,7 +342,7 @@ void TestForm1::viewWithoutKnownKey_data() {
                                                        << "";
     QTest::newRow("empty key") << "" << kMajor;
     QTest::newRow("typed text") << "H" << kMajor;
-    QTest::newRow("lower case") << "c" << kMajor;
+    QTest::newRow("part of a key name") << "C#" << kMajor;
 }
 
 void TestForm1::viewWithoutKnownKey() {
