@@ -326,13 +326,13 @@ void TestForm1::viewSeesAChangedPictureFile() {
     window->Text1()->setText(kMajor);
     window->cboKey()->setEditText("C");
     window->cmdView_Click();
-    QCOMPARE(window->fretboardCell(1)->pixmap().toImage().pixelColor(11, 4), QColor(Qt::white));
+    QCOMPARE(window->fretboardCell(1)->pixmap().toImage().pixelColor(11, 1), QColor(Qt::white));
 
     QImage red(24, 16, QImage::Format_RGB32);
     red.fill(Qt::red);
     QVERIFY(red.save(m_folder->filePath("dot.bmp"), "BMP"));
     window->cmdView_Click();
-    QCOMPARE(window->fretboardCell(1)->pixmap().toImage().pixelColor(11, 4), QColor(Qt::red));
+    QCOMPARE(window->fretboardCell(1)->pixmap().toImage().pixelColor(11, 1), QColor(Qt::red));
 }
 
 void TestForm1::viewWithoutKnownKey_data() {
