@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -107,36 +108,47 @@ const Glyph& glyph(char ch) {
     throw std::invalid_argument(std::string("no figure for ") + ch);
 }
 
-double distanceToSegment(Point p, Point a, Point b) {
+double squaredDistanceToSegment(Point p, Point a, Point b) {
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double lengthSquared = dx * dx + dy * dy;
     double t = lengthSquared > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared : 0.0;
     t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+    const double ex = p.x - (a.x + t * dx);
+    const double ey = p.y - (a.y + t * dy);
+    return ex * ex + ey * ey;
 }
 
-// Coverage of a device pixel by a shape, sampled 4 x 4 in logical coordinates.
-template <typename Inside> double coverage(int px, int py, int scale, Inside inside) {
+// Coverage of a device pixel by a shape given by its signed distance in
+// logical pixels (negative inside), sampled 4 x 4.
+template <typename Distance> double coverage(int px, int py, int scale, Distance distance) {
     int hits = 0;
     for (int sy = 0; sy < 4; ++sy)
         for (int sx = 0; sx < 4; ++sx) {
             const double x = (px + (sx + 0.5) / 4.0) / scale;
             const double y = (py + (sy + 0.5) / 4.0) / scale;
-            hits += inside(x, y) ? 1 : 0;
+            hits += distance(x, y) < 0.0 ? 1 : 0;
         }
     return hits / 16.0;
 }
 
-template <typename Inside> void paintShape(Bitmap& bmp, int scale, Rgb ink, Inside inside) {
+// A pixel whose middle lies farther from the shape's edge than its corners
+// is wholly inside or outside; only the pixels along the edge are sampled,
+// which keeps large scales quick.
+template <typename Distance> void paintShape(Bitmap& bmp, int scale, Rgb ink, Distance distance) {
+    const double halfDiagonal = std::numbers::sqrt2 / 2.0 / scale;
     for (int y = 0; y < bmp.height(); ++y)
-        for (int x = 0; x < bmp.width(); ++x)
-            bmp.blend(x, y, ink, coverage(x, y, scale, inside));
+        for (int x = 0; x < bmp.width(); ++x) {
+            const double d = distance((x + 0.5) / scale, (y + 0.5) / scale);
+            if (d >= halfDiagonal)
+                continue;
+            bmp.blend(x, y, ink, d <= -halfDiagonal ? 1.0 : coverage(x, y, scale, distance));
+        }
 }
 
 void paintDisc(Bitmap& bmp, int scale, Rgb ink, double cx, double cy, double radius) {
     paintShape(bmp, scale, ink,
-               [=](double x, double y) { return std::hypot(x - cx, y - cy) < radius; });
+               [=](double x, double y) { return std::hypot(x - cx, y - cy) - radius; });
 }
 
 // A piece of string with its fret at the right edge: the ground of every note picture.
@@ -167,11 +179,21 @@ void paintFigures(Bitmap& bmp, int scale, Rgb ink, std::string_view label) {
                                     {x + line[i + 1].x, kFigureTop + line[i + 1].y}});
         x += g.width + kFigureSpacing;
     }
+    // Away from the figures' box the distance to the box is near enough:
+    // it never exceeds the distance to the figures.
+    const double left = std::round(kCentreX - labelWidth(label) / 2.0);
+    const double right = left + labelWidth(label);
+    const double top = kFigureTop;
+    const double bottom = kFigureTop + kFigureHeight;
     paintShape(bmp, scale, ink, [&](double px, double py) {
+        const double outsideX = std::max({left - px, px - right, 0.0});
+        const double outsideY = std::max({top - py, py - bottom, 0.0});
+        if (outsideX > 0.0 || outsideY > 0.0)
+            return std::hypot(outsideX, outsideY);
+        double nearest = std::numeric_limits<double>::max();
         for (const auto& [a, b] : segments)
-            if (distanceToSegment({px, py}, a, b) < kPen / 2.0)
-                return true;
-        return false;
+            nearest = std::min(nearest, squaredDistanceToSegment({px, py}, a, b));
+        return std::sqrt(nearest) - kPen / 2.0;
     });
 }
 
