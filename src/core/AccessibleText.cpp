@@ -79,11 +79,11 @@ std::string editorCellText(int slot, bool chosen) {
 }
 
 std::string addButtonText(int slot) {
-    return "Add interval " + std::string(slotLabel(slot));
+    return "Add " + std::string(slotLabel(slot));
 }
 
 std::string removeButtonText(int slot) {
-    return "Remove interval " + std::string(slotLabel(slot));
+    return "Remove " + std::string(slotLabel(slot));
 }
 
 } // namespace fretloom::accessible

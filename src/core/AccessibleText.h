@@ -37,8 +37,8 @@ std::string startupCellText(int cell);
 // chosen"; the root column "Root, always in the pattern".
 std::string editorCellText(int slot, bool chosen);
 
-// The editor's small captionless buttons of slot 2..12: "Add interval b2",
-// "Remove interval b2".
+// The editor's small captionless buttons of slot 2..12: "Add b2", "Remove
+// b2". A screen reader says these words and the buttons' tooltips show them.
 std::string addButtonText(int slot);
 std::string removeButtonText(int slot);
 

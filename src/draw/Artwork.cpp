@@ -1,161 +1,257 @@
 #include "draw/Artwork.h"
 
+#include "core/Fretboard.h"
 #include "core/Intervals.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <limits>
+#include <numbers>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace fretloom::artwork {
 
 namespace {
 
-constexpr int kCellWidth = 24;
-constexpr int kCellHeight = 16;
-constexpr int kStringRow = 8;     // the ninth pixel row
-constexpr double kCentreX = 12.0; // centre of the playing space left of the fret line
-constexpr double kCentreY = 9.0;  // centre of the string row
-constexpr Rgb kShade{176, 176, 176};
+// Every note picture is a piece of string with its fret at the right edge.
+// Shapes are described in logical pixels and drawn by their coverage of each
+// device pixel, so every scale gets the same artwork at its own sharpness.
+constexpr int kCellWidth = fretboard::kPictureWidth;
+constexpr int kCellHeight = fretboard::kPictureHeight;
+constexpr int kStringRow = 8;      // the ninth pixel row
+constexpr int kFretColumn = 23;    // the last pixel column
+constexpr double kCentreX = 11.5;  // middle of the playing space left of the fret
+constexpr double kCentreY = 8.5;   // middle of the string row
+constexpr double kDotRadius = 4.5; // a disc 9 pixels across, as many above the string as below
+constexpr double kRingOuter = 6.5; // the root ring, 13 across, clearly larger than a dot
+constexpr double kRingWidth = 2.0;
+constexpr double kRootDiscRadius = 7.5; // the root's dark disc in Numbers, 15 across
+
+// Interval figures stand 11 pixels tall, centred on the string, drawn with a
+// 2-pixel pen; the string stops a clear 2 pixels short of them.
+constexpr double kFigureHeight = 11.0;
+constexpr double kFigureTop = kCentreY - kFigureHeight / 2.0;
+constexpr double kPen = 2.0;
+constexpr double kFigureSpacing = 1.0;
+constexpr int kStringGap = 2;
+
 constexpr Rgb kMarker{96, 96, 96};
 
-constexpr std::array<std::string_view, 20> kFileNames{
-    "space.bmp", "dot.bmp", "o.bmp",     "1.bmp",      "b2.bmp",    "2.bmp",    "b3.bmp",
-    "3.bmp",     "4.bmp",   "b5.bmp",    "5.bmp",      "b6.bmp",    "6.bmp",    "b7.bmp",
-    "7.bmp",     "nut.bmp", "blank.bmp", "blank1.bmp", "mark1.bmp", "mark2.bmp"};
+struct Point {
+    double x;
+    double y;
+};
+using Polyline = std::vector<Point>;
 
-// 5 x 7 figures; 'b' is four columns wide.
+// A figure as the pen's path: polylines in a box `width` wide and
+// kFigureHeight tall, top-left at (0, 0).
 struct Glyph {
     char ch;
-    int width;
-    std::array<std::string_view, 7> rows;
+    double width;
+    std::vector<Polyline> strokes;
 };
 
-constexpr std::array<Glyph, 8> kGlyphs{{
-    {'1', 5, {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
-    {'2', 5, {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
-    {'3', 5, {"#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."}},
-    {'4', 5, {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
-    {'5', 5, {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
-    {'6', 5, {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},
-    {'7', 5, {"#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."}},
-    {'b', 4, {"#...", "#...", "###.", "#..#", "#..#", "#..#", "###."}},
-}};
+// An elliptic arc from one angle to a larger one, in degrees, clockwise on
+// screen (0 points right, 90 down).
+Polyline arc(double cx, double cy, double rx, double ry, double from, double to) {
+    Polyline line;
+    const int steps = std::max(2, static_cast<int>(std::ceil((to - from) / 7.5)));
+    for (int i = 0; i <= steps; ++i) {
+        const double a = (from + (to - from) * i / steps) * std::numbers::pi / 180.0;
+        line.push_back({cx + rx * std::cos(a), cy + ry * std::sin(a)});
+    }
+    return line;
+}
+
+Polyline join(Polyline first, const Polyline& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
+
+// Drawn for the 2-pixel pen: its centre keeps one pixel inside the 7 x 11 box
+// of a digit (x 1..6, y 1..10), so the straight strokes cover whole pixels at
+// every scale and the curves are smoothed by their coverage.
+const std::vector<Glyph>& glyphs() {
+    constexpr double l = 1.0;
+    constexpr double r = 6.0;
+    constexpr double t = 1.0;
+    constexpr double b = 10.0;
+    constexpr double cx = 3.5;
+    static const std::vector<Glyph> all{
+        {'1', 7.0, {{{1.5, 3.5}, {4.0, t}, {4.0, b}}, {{2.0, b}, {r, b}}}},
+        {'2', 7.0, {join(arc(cx, 3.5, 2.5, 2.5, 160.0, 390.0), {{l, b}, {r, b}})}},
+        {'3', 7.0, {join({{l, t}, {r, t}}, arc(cx, 7.4, 2.5, 2.6, -90.0, 150.0))}},
+        {'4', 7.0, {{{5.0, b}, {5.0, t}, {l, 7.0}, {r, 7.0}}}},
+        {'5', 7.0, {join({{r, t}, {l, t}, {l, 5.0}}, arc(cx, 7.5, 2.5, 2.5, -90.0, 150.0))}},
+        {'6',
+         7.0,
+         {arc(cx, 7.5, 2.5, 2.5, 0.0, 360.0),
+          join({{l, 7.5}}, arc(cx, 4.0, 2.5, 3.0, 180.0, 310.0))}},
+        {'7', 7.0, {{{l, t}, {r, t}, {2.75, b}}}},
+        // The flat's letter is a pixel narrower than a digit.
+        {'b', 6.0, {{{l, t}, {l, b}}, arc(3.0, 7.5, 2.0, 2.5, 0.0, 360.0)}},
+    };
+    return all;
+}
 
 const Glyph& glyph(char ch) {
-    for (const Glyph& g : kGlyphs)
+    for (const Glyph& g : glyphs())
         if (g.ch == ch)
             return g;
     throw std::invalid_argument(std::string("no figure for ") + ch);
 }
 
-// Coverage of a pixel by a shape, sampled 4 x 4 in logical coordinates.
-template <typename Inside> double coverage(int px, int py, int scale, Inside inside) {
+double squaredDistanceToSegment(Point p, Point a, Point b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double lengthSquared = dx * dx + dy * dy;
+    double t = lengthSquared > 0.0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double ex = p.x - (a.x + t * dx);
+    const double ey = p.y - (a.y + t * dy);
+    return ex * ex + ey * ey;
+}
+
+// Coverage of a device pixel by a shape given by its signed distance in
+// logical pixels (negative inside), sampled 4 x 4.
+template <typename Distance> double coverage(int px, int py, int scale, Distance distance) {
     int hits = 0;
     for (int sy = 0; sy < 4; ++sy)
         for (int sx = 0; sx < 4; ++sx) {
             const double x = (px + (sx + 0.5) / 4.0) / scale;
             const double y = (py + (sy + 0.5) / 4.0) / scale;
-            hits += inside(x, y) ? 1 : 0;
+            hits += distance(x, y) < 0.0 ? 1 : 0;
         }
     return hits / 16.0;
 }
 
-template <typename Inside> void paintShape(Bitmap& bmp, int scale, Inside inside) {
-    for (int y = 0; y < bmp.height(); ++y)
-        for (int x = 0; x < bmp.width(); ++x)
-            bmp.blendBlack(x, y, coverage(x, y, scale, inside));
-}
-
-void paintDisc(Bitmap& bmp, int scale, double cx, double cy, double radius) {
-    paintShape(bmp, scale, [=](double x, double y) { return std::hypot(x - cx, y - cy) < radius; });
-}
-
-void clearDisc(Bitmap& bmp, int scale, double cx, double cy, double radius) {
-    for (int y = 0; y < bmp.height(); ++y)
-        for (int x = 0; x < bmp.width(); ++x)
-            if (std::hypot((x + 0.5) / scale - cx, (y + 0.5) / scale - cy) < radius)
-                bmp.setPixel(x, y, kWhite);
-}
-
-void paintMarker(Bitmap& bmp, int scale, double cx, double radius) {
+// A pixel whose middle lies farther from the shape's edge than its corners
+// is wholly inside or outside; only the pixels along the edge are sampled,
+// which keeps large scales quick.
+template <typename Distance> void paintShape(Bitmap& bmp, int scale, Rgb ink, Distance distance) {
+    const double halfDiagonal = std::numbers::sqrt2 / 2.0 / scale;
     for (int y = 0; y < bmp.height(); ++y)
         for (int x = 0; x < bmp.width(); ++x) {
-            const double c = coverage(x, y, scale, [=](double lx, double ly) {
-                return std::hypot(lx - cx, ly - 8.0) < radius;
-            });
-            if (c > 0.0) {
-                auto mix = [c](std::uint8_t ink) {
-                    return static_cast<std::uint8_t>(std::lround(255 - (255 - ink) * c));
-                };
-                bmp.setPixel(x, y, {mix(kMarker.r), mix(kMarker.g), mix(kMarker.b)});
-            }
+            const double d = distance((x + 0.5) / scale, (y + 0.5) / scale);
+            if (d >= halfDiagonal)
+                continue;
+            bmp.blend(x, y, ink, d <= -halfDiagonal ? 1.0 : coverage(x, y, scale, distance));
         }
+}
+
+void paintDisc(Bitmap& bmp, int scale, Rgb ink, double cx, double cy, double radius) {
+    paintShape(bmp, scale, ink,
+               [=](double x, double y) { return std::hypot(x - cx, y - cy) - radius; });
 }
 
 // A piece of string with its fret at the right edge: the ground of every note picture.
 Bitmap stringCell(int scale) {
     Bitmap bmp(kCellWidth * scale, kCellHeight * scale);
     bmp.fillRect(0, kStringRow * scale, kCellWidth * scale, scale, kBlack);
-    bmp.fillRect((kCellWidth - 1) * scale, 0, scale, kCellHeight * scale, kBlack);
+    bmp.fillRect(kFretColumn * scale, 0, scale, kCellHeight * scale, kBlack);
     return bmp;
 }
 
-void paintLabel(Bitmap& bmp, int scale, std::string_view label) {
-    int width = -1;
+// Logical width of a label's figures side by side.
+double labelWidth(std::string_view label) {
+    double width = -kFigureSpacing;
     for (char ch : label)
-        width += glyph(ch).width + 1;
-    const int left = static_cast<int>(std::lround(kCentreX - width / 2.0));
-    const int top = kStringRow - 3;
+        width += glyph(ch).width + kFigureSpacing;
+    return width;
+}
 
-    // A white plate behind the figures so the string does not run through them.
-    bmp.fillRect((left - 1) * scale, (top - 1) * scale, (width + 2) * scale, 9 * scale, kWhite);
-
-    int x = left;
+// The label's figures centred on the string, in the given ink.
+void paintFigures(Bitmap& bmp, int scale, Rgb ink, std::string_view label) {
+    std::vector<std::pair<Point, Point>> segments;
+    double x = std::round(kCentreX - labelWidth(label) / 2.0);
     for (char ch : label) {
         const Glyph& g = glyph(ch);
-        for (int row = 0; row < 7; ++row)
-            for (int col = 0; col < g.width; ++col) {
-                if (g.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] != '#')
-                    continue;
-                bmp.fillRect((x + col) * scale, (top + row) * scale, scale, scale, kBlack);
-            }
-        x += g.width + 1;
+        for (const Polyline& line : g.strokes)
+            for (std::size_t i = 0; i + 1 < line.size(); ++i)
+                segments.push_back({{x + line[i].x, kFigureTop + line[i].y},
+                                    {x + line[i + 1].x, kFigureTop + line[i + 1].y}});
+        x += g.width + kFigureSpacing;
     }
-
-    // Grey shading on the lower right edges of the figures softens their outline.
-    const Bitmap inked = bmp;
-    for (int y = (top - 1) * scale; y < (top + 8) * scale; ++y)
-        for (int px = (left - 1) * scale; px < (left + width + 1) * scale; ++px) {
-            if (px < 0 || y < 0 || px >= bmp.width() || y >= bmp.height())
-                continue;
-            if (inked.pixel(px, y) != kWhite)
-                continue;
-            const bool leftInk = px >= scale && inked.pixel(px - scale, y) == kBlack;
-            const bool aboveInk = y >= scale && inked.pixel(px, y - scale) == kBlack;
-            if (leftInk || aboveInk)
-                bmp.setPixel(px, y, kShade);
-        }
+    // Away from the figures' box the distance to the box is near enough:
+    // it never exceeds the distance to the figures.
+    const double left = std::round(kCentreX - labelWidth(label) / 2.0);
+    const double right = left + labelWidth(label);
+    const double top = kFigureTop;
+    const double bottom = kFigureTop + kFigureHeight;
+    paintShape(bmp, scale, ink, [&](double px, double py) {
+        const double outsideX = std::max({left - px, px - right, 0.0});
+        const double outsideY = std::max({top - py, py - bottom, 0.0});
+        if (outsideX > 0.0 || outsideY > 0.0)
+            return std::hypot(outsideX, outsideY);
+        double nearest = std::numeric_limits<double>::max();
+        for (const auto& [a, b] : segments)
+            nearest = std::min(nearest, squaredDistanceToSegment({px, py}, a, b));
+        return std::sqrt(nearest) - kPen / 2.0;
+    });
 }
 
+// An interval figure on its string: the string stops short of the figures.
 Bitmap drawNumber(std::string_view label, int scale) {
     Bitmap bmp = stringCell(scale);
-    paintLabel(bmp, scale, label);
+    const int left = static_cast<int>(std::round(kCentreX - labelWidth(label) / 2.0));
+    const int width = static_cast<int>(std::ceil(labelWidth(label)));
+    bmp.fillRect((left - kStringGap) * scale, kStringRow * scale, (width + 2 * kStringGap) * scale,
+                 scale, kWhite);
+    paintFigures(bmp, scale, kBlack, label);
     return bmp;
 }
 
+// The root among the figures: a light figure on a dark disc.
+Bitmap drawRootNumber(std::string_view label, int scale) {
+    Bitmap bmp = stringCell(scale);
+    paintDisc(bmp, scale, kBlack, kCentreX, kCentreY, kRootDiscRadius);
+    paintFigures(bmp, scale, kWhite, label);
+    return bmp;
+}
+
+// The root among the dots: a bold ring around an empty middle; the string
+// does not run through it.
+Bitmap drawRing(int scale) {
+    Bitmap bmp = stringCell(scale);
+    paintDisc(bmp, scale, kBlack, kCentreX, kCentreY, kRingOuter);
+    paintDisc(bmp, scale, kWhite, kCentreX, kCentreY, kRingOuter - kRingWidth);
+    return bmp;
+}
+
+void paintMarker(Bitmap& bmp, int scale, double cx, double radius) {
+    paintDisc(bmp, scale, kMarker, cx, kCentreY, radius);
+}
+
+// The nut's bar meets the fret line of the open-string cells on its left, so
+// the two read as one bar; the strings run on to fret 1 on its right.
 Bitmap drawNut(int scale) {
-    Bitmap bmp(9 * scale, 97 * scale);
-    for (int row = 0; row < 6; ++row)
-        bmp.fillRect(0, (kStringRow + 16 * row) * scale, 9 * scale, scale, kBlack);
-    bmp.fillRect(2 * scale, 0, 5 * scale, 97 * scale, kBlack);
+    using fretboard::kNutHeight;
+    using fretboard::kNutWidth;
+    Bitmap bmp(kNutWidth * scale, kNutHeight * scale);
+    for (int row = 0; row < fretboard::kStrings; ++row)
+        bmp.fillRect(0, (kStringRow + kCellHeight * row) * scale, kNutWidth * scale, scale, kBlack);
+    bmp.fillRect(0, 0, 5 * scale, kNutHeight * scale, kBlack);
     return bmp;
 }
 
 } // namespace
 
 const std::array<std::string_view, 20>& pictureFileNames() {
-    return kFileNames;
+    static const std::array<std::string_view, 20> names = [] {
+        std::array<std::string_view, 20> all{kSpacePicture, kDotPicture, kRootRingPicture};
+        for (int slot = 1; slot <= kSlotCount; ++slot)
+            all[static_cast<std::size_t>(2 + slot)] = memberPicture(slot, ViewMode::Numbers);
+        all[15] = fretboard::kNutPicture;
+        all[16] = fretboard::kBlankPicture;
+        all[17] = fretboard::kNutBlankPicture;
+        all[18] = fretboard::kMarkerPicture;
+        all[19] = fretboard::kOctaveMarkerPicture;
+        return all;
+    }();
+    return names;
 }
 
 std::string doubleSizeFileName(std::string_view fileName) {
@@ -166,49 +262,44 @@ std::string doubleSizeFileName(std::string_view fileName) {
 }
 
 Size pictureSize(std::string_view fileName) {
-    if (fileName == "nut.bmp")
-        return {9, 97};
-    if (fileName == "blank1.bmp")
-        return {9, 16};
+    if (fileName == fretboard::kNutPicture)
+        return {fretboard::kNutWidth, fretboard::kNutHeight};
+    if (fileName == fretboard::kNutBlankPicture)
+        return {fretboard::kNutWidth, kCellHeight};
     return {kCellWidth, kCellHeight};
 }
 
 Bitmap drawPicture(std::string_view fileName, int scale) {
     assert(scale >= 1);
-    if (fileName == "space.bmp")
+    if (fileName == kSpacePicture)
         return stringCell(scale);
-    if (fileName == "dot.bmp") {
+    if (fileName == kDotPicture) {
         Bitmap bmp = stringCell(scale);
-        paintDisc(bmp, scale, kCentreX, kCentreY, 4.0);
+        paintDisc(bmp, scale, kBlack, kCentreX, kCentreY, kDotRadius);
         return bmp;
     }
-    if (fileName == "o.bmp") {
-        Bitmap bmp = stringCell(scale);
-        clearDisc(bmp, scale, kCentreX, kCentreY, 4.0);
-        paintShape(bmp, scale, [](double x, double y) {
-            const double d = std::hypot(x - kCentreX, y - kCentreY);
-            return d < 4.0 && d >= 3.0;
-        });
-        return bmp;
-    }
-    if (fileName == "nut.bmp")
+    if (fileName == kRootRingPicture)
+        return drawRing(scale);
+    if (fileName == fretboard::kNutPicture)
         return drawNut(scale);
-    if (fileName == "blank.bmp" || fileName == "blank1.bmp") {
+    if (fileName == fretboard::kBlankPicture || fileName == fretboard::kNutBlankPicture) {
         const Size size = pictureSize(fileName);
         return Bitmap(size.width * scale, size.height * scale);
     }
-    if (fileName == "mark1.bmp") {
+    if (fileName == fretboard::kMarkerPicture) {
         Bitmap bmp(kCellWidth * scale, kCellHeight * scale);
         paintMarker(bmp, scale, kCentreX, 3.0);
         return bmp;
     }
-    if (fileName == "mark2.bmp") {
+    if (fileName == fretboard::kOctaveMarkerPicture) {
         Bitmap bmp(kCellWidth * scale, kCellHeight * scale);
         paintMarker(bmp, scale, kCentreX - 5.0, 3.0);
         paintMarker(bmp, scale, kCentreX + 5.0, 3.0);
         return bmp;
     }
-    for (int slot = 1; slot <= kSlotCount; ++slot)
+    if (fileName == memberPicture(1, ViewMode::Numbers))
+        return drawRootNumber(slotLabel(1), scale);
+    for (int slot = 2; slot <= kSlotCount; ++slot)
         if (memberPicture(slot, ViewMode::Numbers) == fileName)
             return drawNumber(slotLabel(slot), scale);
     throw std::invalid_argument("unknown picture " + std::string(fileName));

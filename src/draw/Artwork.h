@@ -1,9 +1,9 @@
 #pragma once
 
 // The artwork of every cell picture: strings, frets, the nut, position
-// markers, pattern dots, root rings and interval numbers. The same drawing
-// serves the picture files beside the program and the editor's built-in
-// pictures.
+// markers, pattern dots, the root's bold ring, interval figures and the root's
+// light figure on a dark disc. The same drawing serves the picture files
+// beside the program and the editor's built-in pictures.
 
 #include "draw/Bitmap.h"
 

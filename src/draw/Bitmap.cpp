@@ -35,15 +35,15 @@ void Bitmap::fillRect(int left, int top, int width, int height, Rgb colour) {
             setPixel(x, y, colour);
 }
 
-void Bitmap::blendBlack(int x, int y, double coverage) {
+void Bitmap::blend(int x, int y, Rgb colour, double coverage) {
     if (x < 0 || x >= m_width || y < 0 || y >= m_height || coverage <= 0.0)
         return;
-    const double keep = 1.0 - std::min(coverage, 1.0);
-    Rgb p = pixel(x, y);
-    auto scale = [keep](std::uint8_t c) {
-        return static_cast<std::uint8_t>(std::lround(c * keep));
+    const double c = std::min(coverage, 1.0);
+    const Rgb p = pixel(x, y);
+    auto mix = [c](std::uint8_t under, std::uint8_t over) {
+        return static_cast<std::uint8_t>(std::lround(under + (over - under) * c));
     };
-    setPixel(x, y, {scale(p.r), scale(p.g), scale(p.b)});
+    setPixel(x, y, {mix(p.r, colour.r), mix(p.g, colour.g), mix(p.b, colour.b)});
 }
 
 std::vector<std::uint8_t> encodeBmp(const Bitmap& bitmap) {

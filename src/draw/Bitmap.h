@@ -29,8 +29,8 @@ class Bitmap {
     Rgb pixel(int x, int y) const;
     void setPixel(int x, int y, Rgb colour);
     void fillRect(int left, int top, int width, int height, Rgb colour);
-    // Darkens a pixel towards black by the given coverage (0..1), for smooth edges.
-    void blendBlack(int x, int y, double coverage);
+    // Mixes a colour into a pixel by the given coverage (0..1), for smooth edges.
+    void blend(int x, int y, Rgb colour, double coverage);
 
   private:
     std::size_t index(int x, int y) const;

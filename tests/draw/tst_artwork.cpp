@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
 using namespace fretloom;
 
 namespace {
@@ -26,6 +29,57 @@ int inkIn(const Bitmap& bmp, int left, int top, int width, int height) {
     return ink;
 }
 
+// Ink in the top-left area of a picture, each pixel weighed by how dark it is.
+double darkness(const Bitmap& bmp, int width, int height) {
+    double sum = 0.0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            sum += (255 - bmp.pixel(x, y).g) / 255.0;
+    return sum;
+}
+
+struct Extent {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+
+// Bounds of what a picture draws over the plain string and fret line.
+Extent inkExtent(const Bitmap& bmp, int scale) {
+    Extent e{bmp.width(), bmp.height(), -1, -1};
+    const Bitmap plain = artwork::drawPicture("space.bmp", scale);
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < bmp.width(); ++x)
+            if (bmp.pixel(x, y) != plain.pixel(x, y)) {
+                e.left = std::min(e.left, x);
+                e.right = std::max(e.right, x);
+                e.top = std::min(e.top, y);
+                e.bottom = std::max(e.bottom, y);
+            }
+    return e;
+}
+
+// Full-black pixels in a row from a start, stepping by (dx, dy).
+int blackRun(const Bitmap& bmp, int x, int y, int dx, int dy) {
+    int run = 0;
+    while (x >= 0 && y >= 0 && x < bmp.width() && y < bmp.height() && isBlack(bmp.pixel(x, y))) {
+        ++run;
+        x += dx;
+        y += dy;
+    }
+    return run;
+}
+
+// The longest run of full black across a row within an area.
+int longestBlackRun(const Bitmap& bmp, Extent area) {
+    int longest = 0;
+    for (int y = area.top; y <= area.bottom; ++y)
+        for (int x = area.left; x <= area.right; ++x)
+            longest = std::max(longest, blackRun(bmp, x, y, 1, 0));
+    return longest;
+}
+
 } // namespace
 
 class TestArtwork : public QObject {
@@ -33,8 +87,15 @@ class TestArtwork : public QObject {
   private slots:
     void sizes();
     void stringAndFret();
+    void nutIsOneBar();
+    void dotAndRingCentredOnTheString_data();
+    void dotAndRingCentredOnTheString();
     void dotAndRing();
     void numbersAreDistinctAndShaded();
+    void figuresTallWithAGap_data();
+    void figuresTallWithAGap();
+    void rootNumberStandsOut();
+    void bothSizesShowTheSameArtwork();
     void doubleSize();
     void doubleSizeFileNames_data();
     void doubleSizeFileNames();
@@ -61,28 +122,73 @@ void TestArtwork::stringAndFret() {
         QVERIFY(isBlack(space.pixel(23, y)));
     QCOMPARE(inkIn(space, 0, 0, 23, 8), 0);
     QCOMPARE(inkIn(space, 0, 9, 23, 7), 0);
-    // Every nut string meets the string of the note cells beside it.
+}
+
+// The nut's bar starts at its left edge, where the open-string cells end in
+// their fret line, so the two make one bar; the strings run on to fret 1.
+void TestArtwork::nutIsOneBar() {
     const Bitmap nut = artwork::drawPicture("nut.bmp");
+    for (int y = 0; y < 97; ++y)
+        for (int x = 0; x < 5; ++x)
+            QVERIFY(isBlack(nut.pixel(x, y)));
     for (int row = 0; row < 6; ++row) {
-        QVERIFY(isBlack(nut.pixel(0, 8 + 16 * row)));
-        QVERIFY(isBlack(nut.pixel(8, 8 + 16 * row)));
+        const int string = 8 + 16 * row;
+        for (int x = 5; x < 9; ++x) {
+            QVERIFY(isBlack(nut.pixel(x, string)));
+            QVERIFY(isWhite(nut.pixel(x, string - 1)));
+            QVERIFY(isWhite(nut.pixel(x, string + 1)));
+        }
     }
-    QVERIFY(isBlack(nut.pixel(4, 0)));
-    QVERIFY(isBlack(nut.pixel(4, 96)));
+}
+
+// Dots and rings sit in the middle of the playing space, as far above the
+// string as below it, and leave the string running in from both sides.
+void TestArtwork::dotAndRingCentredOnTheString_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("scale");
+    for (const char* name : {"dot.bmp", "o.bmp", "1.bmp"})
+        for (int scale : {1, 2})
+            QTest::addRow("%s at %d", name, scale) << name << scale;
+}
+
+void TestArtwork::dotAndRingCentredOnTheString() {
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const Bitmap bmp = artwork::drawPicture(name.toStdString(), scale);
+    const Extent ink = inkExtent(bmp, scale);
+    // Clear of the top row; the string's middle then keeps it off the bottom.
+    QVERIFY(ink.top >= scale);
+    QCOMPARE(ink.top + ink.bottom, (8 + 8) * scale + scale - 1);
+    QCOMPARE(ink.left + ink.right, 23 * scale - 1);
+    for (int x = 0; x < 3 * scale; ++x) {
+        QVERIFY(isBlack(bmp.pixel(x, 8 * scale)));
+        QVERIFY(isBlack(bmp.pixel(23 * scale - 1 - x, 8 * scale)));
+    }
 }
 
 void TestArtwork::dotAndRing() {
     const Bitmap dot = artwork::drawPicture("dot.bmp");
-    QVERIFY(isBlack(dot.pixel(11, 8)));
-    QVERIFY(isBlack(dot.pixel(12, 6)));
-    QVERIFY(isWhite(dot.pixel(11, 3)));
-    const Bitmap ring = artwork::drawPicture("o.bmp");
-    // The string stops at the ring: its inside is white.
-    for (int x = 10; x <= 13; ++x)
-        QVERIFY(isWhite(ring.pixel(x, 8)));
-    QVERIFY(!isWhite(ring.pixel(8, 8)));
-    QVERIFY(!isWhite(ring.pixel(15, 8)));
-    QVERIFY(isBlack(ring.pixel(2, 8)));
+    const Extent dotInk = inkExtent(dot, 1);
+    QCOMPARE(dotInk.bottom - dotInk.top + 1, 9);
+    for (int x = 8; x <= 14; ++x)
+        QVERIFY(isBlack(dot.pixel(x, 8)));
+
+    for (int scale : {1, 2}) {
+        const Bitmap ring = artwork::drawPicture("o.bmp", scale);
+        // Clearly larger than a dot, within the cell.
+        const Extent ringInk = inkExtent(ring, scale);
+        QCOMPARE(ringInk.bottom - ringInk.top + 1, 13 * scale);
+        QCOMPARE(ringInk.right - ringInk.left + 1, 13 * scale);
+        // The string stops at the ring: its inside is white.
+        for (int x = 8 * scale; x < 15 * scale; ++x)
+            QVERIFY(isWhite(ring.pixel(x, 8 * scale)));
+        // A bold outline: two pixels of full black across and down from every side.
+        const int middle = 11 * scale + scale / 2;
+        QCOMPARE(blackRun(ring, 5 * scale, 8 * scale, 1, 0), 2 * scale);
+        QCOMPARE(blackRun(ring, 17 * scale + scale - 1, 8 * scale, -1, 0), 2 * scale);
+        QCOMPARE(blackRun(ring, middle, 2 * scale, 0, 1), 2 * scale);
+        QCOMPARE(blackRun(ring, middle, 14 * scale + scale - 1, 0, -1), 2 * scale);
+    }
 }
 
 void TestArtwork::numbersAreDistinctAndShaded() {
@@ -104,12 +210,104 @@ void TestArtwork::numbersAreDistinctAndShaded() {
     }
 }
 
+// Interval figures stand 11 pixels tall, centred on the string, which stops
+// a clear two pixels short of them on both sides.
+void TestArtwork::figuresTallWithAGap_data() {
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("scale");
+    for (int slot = 2; slot <= kSlotCount; ++slot)
+        for (int scale : {1, 2})
+            QTest::addRow("%s at %d", slotLabel(slot).data(), scale) << slot << scale;
+}
+
+void TestArtwork::figuresTallWithAGap() {
+    QFETCH(int, slot);
+    QFETCH(int, scale);
+    const Bitmap bmp = artwork::drawPicture(memberPicture(slot, ViewMode::Numbers), scale);
+    const int string = 8 * scale;
+    // The figures' ink, the string row left out.
+    Extent figures{bmp.width(), bmp.height(), -1, -1};
+    for (int y = 0; y < bmp.height(); ++y)
+        for (int x = 0; x < 23 * scale; ++x)
+            if ((y < string || y >= string + scale) && !isWhite(bmp.pixel(x, y))) {
+                figures.left = std::min(figures.left, x);
+                figures.right = std::max(figures.right, x);
+                figures.top = std::min(figures.top, y);
+                figures.bottom = std::max(figures.bottom, y);
+            }
+    QCOMPARE(figures.top, 3 * scale);
+    QCOMPARE(figures.bottom, 14 * scale - 1);
+    // Where the string stops on each side, and the white gap to the figures.
+    int stringEnd = 0;
+    while (isBlack(bmp.pixel(stringEnd, string)))
+        ++stringEnd;
+    int stringStart = 23 * scale - 1;
+    while (isBlack(bmp.pixel(stringStart, string)))
+        --stringStart;
+    QVERIFY(stringEnd >= 2 * scale);
+    QVERIFY(stringStart < 23 * scale - 2 * scale);
+    QVERIFY(figures.left - stringEnd >= 2 * scale);
+    QVERIFY(stringStart - figures.right >= 2 * scale);
+    for (int x = stringEnd; x < figures.left; ++x)
+        for (int y = string - scale; y < string + 2 * scale; ++y)
+            QVERIFY(isWhite(bmp.pixel(x, y)));
+    // Strokes two pixels wide: a run of full black across some stroke.
+    QVERIFY(longestBlackRun(bmp, figures) >= 2 * scale);
+}
+
+// The root among the numbers is a light figure on a dark disc, so it holds
+// far more ink than any other figure and its own figure is white.
+void TestArtwork::rootNumberStandsOut() {
+    for (int scale : {1, 2}) {
+        const Bitmap root = artwork::drawPicture("1.bmp", scale);
+        const double rootInk = darkness(root, 23 * scale, 16 * scale);
+        for (int slot = 2; slot <= kSlotCount; ++slot) {
+            const Bitmap other =
+                artwork::drawPicture(memberPicture(slot, ViewMode::Numbers), scale);
+            QVERIFY(rootInk > 1.5 * darkness(other, 23 * scale, 16 * scale));
+        }
+        // The disc, 15 across, stays clear of the cell's top row and the fret.
+        const Extent disc = inkExtent(root, scale);
+        QCOMPARE(disc.bottom - disc.top + 1, 15 * scale);
+        QCOMPARE(disc.right - disc.left + 1, 15 * scale);
+        QCOMPARE(inkIn(root, 0, 0, 23 * scale, scale), 0);
+        // Black on both sides of the white stem of the figure 1, across its height.
+        for (int y = 4 * scale; y < 13 * scale; ++y) {
+            QVERIFY(isWhite(root.pixel(11 * scale, y)));
+            QVERIFY(isWhite(root.pixel(12 * scale + scale - 1, y)));
+        }
+        for (int y = 8 * scale; y < 12 * scale; ++y)
+            QVERIFY(isBlack(root.pixel(9 * scale, y)));
+        for (int y = 5 * scale; y < 12 * scale; ++y)
+            QVERIFY(isBlack(root.pixel(14 * scale + scale - 1, y)));
+    }
+}
+
 void TestArtwork::doubleSize() {
     for (std::string_view name : artwork::pictureFileNames()) {
         const Bitmap one = artwork::drawPicture(name, 1);
         const Bitmap two = artwork::drawPicture(name, 2);
         QCOMPARE(two.width(), one.width() * 2);
         QCOMPARE(two.height(), one.height() * 2);
+    }
+}
+
+// The double-size picture is the same drawing at twice the sharpness: each
+// 2 x 2 block averages to the normal picture's pixel.
+void TestArtwork::bothSizesShowTheSameArtwork() {
+    for (std::string_view name : artwork::pictureFileNames()) {
+        const Bitmap one = artwork::drawPicture(name, 1);
+        const Bitmap two = artwork::drawPicture(name, 2);
+        int worst = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x) {
+                int sum = 0;
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx)
+                        sum += two.pixel(2 * x + dx, 2 * y + dy).g;
+                worst = std::max(worst, std::abs(sum / 4 - one.pixel(x, y).g));
+            }
+        QVERIFY2(worst <= 80, name.data());
     }
 }
 

@@ -249,9 +249,8 @@ void TestAccessibleNames::editorButtonsSayWhatTheyDo() {
     auto window = makeWindow();
     frmCustom editor;
     const QList<std::pair<const char*, const char*>> buttons{
-        {"Command1", "Add interval b2"},    {"Command6", "Add interval b5"},
-        {"Command11", "Add interval 7"},    {"Command12", "Remove interval b2"},
-        {"Command22", "Remove interval 7"},
+        {"Command1", "Add b2"},     {"Command6", "Add b5"},     {"Command11", "Add 7"},
+        {"Command12", "Remove b2"}, {"Command14", "Remove b3"}, {"Command22", "Remove 7"},
     };
     for (const auto& [name, text] : buttons) {
         auto* button = editor.findChild<QPushButton*>(QString::fromLatin1(name));

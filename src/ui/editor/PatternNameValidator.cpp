@@ -13,6 +13,9 @@ bool PatternNameValidator::isStorable(char32_t ch) {
 }
 
 QValidator::State PatternNameValidator::validate(QString& input, int&) const {
+    // Each sign is one UTF-16 unit, like its spelling, so the cursor stays put.
+    input.replace(QChar(0x266F), QLatin1Char('#'));
+    input.replace(QChar(0x266D), QLatin1Char('b'));
     const QList<uint> characters = input.toUcs4();
     const bool storable = std::all_of(characters.begin(), characters.end(),
                                       [](uint ch) { return isStorable(char32_t(ch)); });

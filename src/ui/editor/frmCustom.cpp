@@ -16,6 +16,16 @@
 
 namespace fretloom {
 
+namespace {
+
+// The buttons have no caption; a screen reader and a tooltip say what they do.
+void nameButton(QPushButton* button, const QString& words) {
+    button->setAccessibleName(words);
+    button->setToolTip(words);
+}
+
+} // namespace
+
 frmCustom::frmCustom()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -59,11 +69,10 @@ void frmCustom::createControls() {
         m_removeButtons[static_cast<std::size_t>(slot - 2)] =
             makeButton(this, QStringLiteral("Command%1").arg(remove), QString(),
                        toQRect(fretboard::editorRemoveButtonRect(slot)));
-        // The buttons have no caption; a screen reader says what they do.
-        m_addButtons[static_cast<std::size_t>(slot - 2)]->setAccessibleName(
-            QString::fromStdString(accessible::addButtonText(slot)));
-        m_removeButtons[static_cast<std::size_t>(slot - 2)]->setAccessibleName(
-            QString::fromStdString(accessible::removeButtonText(slot)));
+        nameButton(m_addButtons[static_cast<std::size_t>(slot - 2)],
+                   QString::fromStdString(accessible::addButtonText(slot)));
+        nameButton(m_removeButtons[static_cast<std::size_t>(slot - 2)],
+                   QString::fromStdString(accessible::removeButtonText(slot)));
     }
     m_lblAdd = makeLabel(this, "lblAdd", QStringLiteral("Add"), QRect(312, 77, 25, 17));
     m_lblRemove = makeLabel(this, "lblRemove", QStringLiteral("Remove"), QRect(312, 101, 49, 17));

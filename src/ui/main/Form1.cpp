@@ -85,6 +85,8 @@ void Form1::createControls() {
     m_cboKey->setInsertPolicy(QComboBox::NoInsert);
     for (std::string_view name : keyNames())
         m_cboKey->addItem(toQString(name));
+    // The open list shows every key at once, with no scroll bar.
+    m_cboKey->setMaxVisibleItems(m_cboKey->count());
     m_cboKey->setCurrentIndex(-1);
     m_cboKey->setEditText(QString());
     m_cboKey->setToolTip(QStringLiteral("Select the key."));
@@ -187,7 +189,17 @@ bool Form1::Form_Load() {
     return true;
 }
 
+// The key box completes typed text to a key name only when it loses the
+// focus, and View pressed by its access key takes the key before that. So
+// View settles it first: text naming a key in any letter case becomes that key.
+void Form1::settleTypedKey() {
+    const int key = m_cboKey->findText(m_cboKey->currentText(), Qt::MatchFixedString);
+    if (key >= 0)
+        m_cboKey->setCurrentIndex(key);
+}
+
 void Form1::cmdView_Click() {
+    settleTypedKey();
     const std::string mask = maskCharacters(m_Text1->text());
     const std::optional<PatternView> view =
         viewPattern(mask, m_cboKey->currentText().toStdString(), viewMode());

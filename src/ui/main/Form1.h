@@ -77,6 +77,7 @@ class Form1 : public QWidget {
     void createFormulaRow();
     void setTabOrder();
     void connectHandlers();
+    void settleTypedKey();
     // Tells which picture is missing and where it was looked for.
     void reportMissingPicture(const QString& what);
     static void bringForward(QWidget* window);

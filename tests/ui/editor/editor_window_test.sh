@@ -46,11 +46,15 @@ check "$work/dots.png" "background" "EX + 380" "EY + 60" "224,224,224"
 xdotool mousemove $((EX + 190)) $((EY + 28)) click 1
 sleep 0.1
 add 2
-shoot_until "$work/numbers.png" $((EX + 16 + 24 + 14)) $((EY + 93)) "0,0,0"
+shoot_until "$work/numbers.png" $((EX + 16 + 24 + 15)) $((EY + 101)) "0,0,0"
 [ -n "${FRETLOOM_SHOT_DIR:-}" ] && cp "$work/numbers.png" "$FRETLOOM_SHOT_DIR/editor-numbers.png"
 check "$work/numbers.png" "no dot left in slot 3" "EX + $(cell 3) + 11" "EY + 94" "255,255,255"
-check "$work/numbers.png" "figure 1 of the root" "EX + $(cell 1) + 12" "EY + 93" "0,0,0"
-check "$work/numbers.png" "figure 2 of b2" "EX + $(cell 2) + 14" "EY + 93" "0,0,0"
+# The root is a light figure on a dark disc; other figures are black, with the
+# string stopping short of them.
+check "$work/numbers.png" "figure 1 of the root" "EX + $(cell 1) + 12" "EY + 93" "255,255,255"
+check "$work/numbers.png" "disc of the root" "EX + $(cell 1) + 6" "EY + 93" "0,0,0"
+check "$work/numbers.png" "foot of the 2 of b2" "EX + $(cell 2) + 15" "EY + 101" "0,0,0"
+check "$work/numbers.png" "gap before b2" "EX + $(cell 2) + 4" "EY + 96" "255,255,255"
 check "$work/numbers.png" "slot 4 still blank" "EX + $(cell 4) + 11" "EY + 92" "255,255,255"
 
 # Back to dots, build the major scale, name it and press Done.
@@ -76,7 +80,7 @@ xdotool mousemove $((MX + 136)) $((MY + 264)) click 1
 shoot_until "$work/view.png" $((MX + 40 + 24 * 2 + 11)) $((MY + 16)) "255,255,255"
 [ -n "${FRETLOOM_SHOT_DIR:-}" ] && cp "$work/view.png" "$FRETLOOM_SHOT_DIR/main-after-done.png"
 check "$work/view.png" "G ring inside" "MX + 40 + 24 * 2 + 11" "MY + 16" "255,255,255"
-check "$work/view.png" "G ring edge" "MX + 40 + 24 * 2 + 8" "MY + 16" "0,0,0"
+check "$work/view.png" "G ring edge" "MX + 40 + 24 * 2 + 5" "MY + 16" "0,0,0"
 check "$work/view.png" "F string" "MX + 40 + 11" "MY + 16" "0,0,0"
 check "$work/view.png" "F above string" "MX + 40 + 11" "MY + 12" "255,255,255"
 check "$work/view.png" "F# dot" "MX + 40 + 24 + 11" "MY + 14" "0,0,0"

@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <optional>
 
@@ -83,6 +84,8 @@ class TestFrmCustom : public QObject {
     void cancelAndCloseBoxHandOverNothing_data();
     void cancelAndCloseBoxHandOverNothing();
     void helpRequestsHelp();
+    void buttonsNameTheirInterval();
+    void signsBecomeLettersAtTheCursor();
     void nameHoldsAtMost24Characters();
     void nameAcceptsOnlyWindows1252_data();
     void nameAcceptsOnlyWindows1252();
@@ -437,6 +440,44 @@ void TestFrmCustom::helpRequestsHelp() {
     QCOMPARE(visibleColumns(*editor), "o......d....");
 }
 
+// A sighted user reads in a tooltip what a screen reader says for each button.
+void TestFrmCustom::buttonsNameTheirInterval() {
+    frmCustom* editor = openEditor();
+    for (int slot = 2; slot <= 12; ++slot) {
+        const QString label = QString::fromLatin1(slotLabel(slot));
+        for (const auto& [button, words] :
+             {std::pair{addButton(*editor, slot), "Add " + label},
+              std::pair{removeButton(*editor, slot), "Remove " + label}}) {
+            QVERIFY(button);
+            QCOMPARE(button->toolTip(), words);
+            QCOMPARE(button->accessibleName(), words);
+        }
+    }
+    // Pointing at a button shows its tooltip.
+    QPushButton* removeB3 = removeButton(*editor, 4);
+    const QPoint middle(removeB3->width() / 2, removeB3->height() / 2);
+    QHelpEvent help(QEvent::ToolTip, middle, removeB3->mapToGlobal(middle));
+    QApplication::sendEvent(removeB3, &help);
+    QTRY_COMPARE(QToolTip::text(), "Remove b3");
+    QToolTip::hideText();
+}
+
+// A sign typed into the middle of the name leaves the cursor after its letter.
+void TestFrmCustom::signsBecomeLettersAtTheCursor() {
+    frmCustom* editor = openEditor();
+    auto* name = control<QLineEdit>(*editor, "CustomName");
+    QTest::keyClicks(name, "C Lydian");
+    name->setCursorPosition(1);
+    typeCharacter(name, QString::fromUtf8("♯"));
+    QCOMPARE(name->text(), "C# Lydian");
+    QCOMPARE(name->cursorPosition(), 2);
+    QTest::keyClicks(name, "x");
+    QCOMPARE(name->text(), "C#x Lydian");
+    const QList<CustomPatternChoice> chosen = pressDone(*editor);
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(chosen.first().name, "C#x Lydian");
+}
+
 void TestFrmCustom::nameHoldsAtMost24Characters() {
     frmCustom* editor = openEditor();
     auto* name = control<QLineEdit>(*editor, "CustomName");
@@ -480,6 +521,16 @@ void TestFrmCustom::nameAcceptsOnlyWindows1252_data() {
     refused("C1 control", QString(QChar(0x81)), "");
     refused("C1 control where the euro sits", QString(QChar(0x80)), "");
     refused("mixed", QString::fromUtf8("Lydian Ω b7"), "Lydian  b7");
+    // The sharp and flat signs are spelt as the key names spell them.
+    QTest::newRow("sharp") << QString::fromUtf8("C♯") << "C#"
+                           << "C#";
+    QTest::newRow("flat") << QString::fromUtf8("♭7") << "b7"
+                          << "b7";
+    QTest::newRow("signs among letters")
+        << QString::fromUtf8("F♯ Lydian ♭♭7 ♯11") << "F# Lydian bb7 #11"
+        << "F# Lydian bb7 #11";
+    QTest::newRow("signs beside a refused character")
+        << QString::fromUtf8("D♭ Ω") << "Db " << QString();
 }
 
 void TestFrmCustom::nameAcceptsOnlyWindows1252() {

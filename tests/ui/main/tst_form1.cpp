@@ -318,13 +318,13 @@ void TestForm1::viewSeesAChangedPictureFile() {
     window->Text1()->setText(kMajor);
     window->cboKey()->setEditText("C");
     window->cmdView_Click();
-    QCOMPARE(window->fretboardCell(1)->pixmap().toImage().pixelColor(11, 4), QColor(Qt::white));
+    QCOMPARE(window->fretboardCell(1)->pixmap().toImage().pixelColor(11, 1), QColor(Qt::white));
 
     QImage red(24, 16, QImage::Format_RGB32);
     red.fill(Qt::red);
     QVERIFY(red.save(m_fixture->filePath("dot.bmp"), "BMP"));
     window->cmdView_Click();
-    QCOMPARE(window->fretboardCell(1)->pixmap().toImage().pixelColor(11, 4), QColor(Qt::red));
+    QCOMPARE(window->fretboardCell(1)->pixmap().toImage().pixelColor(11, 1), QColor(Qt::red));
 }
 
 void TestForm1::viewWithoutKnownKey_data() {
@@ -334,7 +334,7 @@ void TestForm1::viewWithoutKnownKey_data() {
                                                        << "";
     QTest::newRow("empty key") << "" << kMajor;
     QTest::newRow("typed text") << "H" << kMajor;
-    QTest::newRow("lower case") << "c" << kMajor;
+    QTest::newRow("part of a key name") << "C#" << kMajor;
 }
 
 void TestForm1::viewWithoutKnownKey() {

@@ -25,14 +25,19 @@ check() { # name x y expected
     got=$(pixel_at "$work/shot.png" $((MX + $2)) $((MY + $3)))
     if [ "$got" != "$4" ]; then echo "$1: expected $4, got $got"; fail=1; fi
 }
-# Image9 (string 1, fret 8) is a C: a ring whose inside is white, the string cut.
+# Image9 (string 1, fret 8) is a C: a bold ring whose inside is white, the string cut.
 check "Image9 ring inside" $((40 + 24 * 7 + 11)) $((8 + 8)) "255,255,255"
-check "Image9 ring edge" $((40 + 24 * 7 + 8)) $((8 + 8)) "0,0,0"
+check "Image9 ring edge" $((40 + 24 * 7 + 5)) $((8 + 8)) "0,0,0"
+check "Image9 ring top" $((40 + 24 * 7 + 11)) $((8 + 3)) "0,0,0"
 # Image10 (string 1, fret 9) is not in the pattern: the string runs through.
 check "Image10 string" $((40 + 24 * 8 + 11)) $((8 + 8)) "0,0,0"
 check "Image10 above string" $((40 + 24 * 8 + 11)) $((8 + 5)) "255,255,255"
-# The nut is black, the window background grey.
+# The nut is one black bar with the open strings' fret line; the strings run on
+# to fret 1. The window background is grey.
 check "nut" 36 50 "0,0,0"
+check "nut meets the open column" 31 50 "0,0,0"
+check "string after the nut" 38 16 "0,0,0"
+check "no line after the nut" 38 20 "255,255,255"
 check "background" 300 160 "224,224,224"
 # Image27 (string 2, fret 1) is a C as well.
 check "Image27 ring inside" $((40 + 11)) $((24 + 8)) "255,255,255"
