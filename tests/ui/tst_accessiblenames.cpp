@@ -247,7 +247,7 @@ void TestAccessibleNames::printPageCopiesTheNames() {
     window->cboKey()->setEditText("C");
     window->cmdView_Click();
     frmPrint page;
-    page.Form_Load(*window);
+    page.Form_Load(window->printPageContent());
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
         QCOMPARE(spoken(page.fretboardCell(cell)), spoken(window->fretboardCell(cell)));
     QCOMPARE(spoken(page.fretboardCell(9)), "String 1 (high E), fret 8: C, root");

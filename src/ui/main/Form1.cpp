@@ -24,10 +24,6 @@ namespace fretloom {
 
 namespace {
 
-QRect toQRect(fretboard::Rect r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
 // Mask characters by position. Anything but plain ASCII becomes '?', which
 // counts as an unchosen slot and keeps later characters in place.
 std::string maskCharacters(const QString& text) {
@@ -44,7 +40,7 @@ Form1::Form1(const AppServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_services(services), m_patternFiles(this, services.dialogs) {
+      m_services(services), m_patternFiles(this, services.dialogs), m_board(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Fretloom %1").arg(QLatin1String(build::kShortVersion)));
     setWindowIcon(programIcon());
@@ -53,7 +49,7 @@ Form1::Form1(const AppServices& services, QWidget* parent)
 
     useGreyBackground(this);
 
-    createFretboard();
+    createFormulaRow();
     createControls();
     setTabOrder();
     connectHandlers();
@@ -66,13 +62,7 @@ Form1::~Form1() {
         delete window.data();
 }
 
-void Form1::createFretboard() {
-    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
-        auto* picture = new PictureCell(this);
-        picture->setObjectName(QStringLiteral("Image%1").arg(cell));
-        picture->setGeometry(toQRect(fretboard::cellRect(cell)));
-        m_cells[static_cast<std::size_t>(cell - 1)] = picture;
-    }
+void Form1::createFormulaRow() {
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         auto* picture = new PictureCell(this);
         picture->setObjectName(QStringLiteral("Imagep%1").arg(slot));
@@ -167,9 +157,9 @@ void Form1::connectHandlers() {
     connect(m_cmdExit, &QPushButton::clicked, this, &Form1::cmdExit_Click);
 }
 
-PictureCell* Form1::fretboardCell(int cell) const {
-    Q_ASSERT(cell >= 1 && cell <= fretboard::kCells);
-    return m_cells[static_cast<std::size_t>(cell - 1)];
+PrintPageContent Form1::printPageContent() const {
+    return {m_cboKey->currentText(), m_lblPatName->text(), m_txtFormula->text(),
+            m_board.pictures()};
 }
 
 ViewMode Form1::viewMode() const {
@@ -254,7 +244,8 @@ void Form1::cmdSave_Click() {
 }
 
 void Form1::cmdPrint_Click() {
-    printFromMainWindow(*this, *m_services.printer, *m_services.dialogs, *m_services.pictures);
+    printPage(printPageContent(), this, *m_services.printer, *m_services.dialogs,
+              *m_services.pictures);
 }
 
 void Form1::Custom_Click() {

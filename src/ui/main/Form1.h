@@ -6,7 +6,9 @@
 
 #include "core/Intervals.h"
 #include "ui/main/PatternFileCommands.h"
+#include "ui/print/PrintPageContent.h"
 #include "ui/services/AppServices.h"
+#include "ui/widgets/FretboardCells.h"
 
 #include <QPointer>
 #include <QString>
@@ -48,7 +50,10 @@ class Form1 : public QWidget {
     QLineEdit* txtFormula() const { return m_txtFormula; }
     QPushButton* cmdPrint() const { return m_cmdPrint; }
     // Fretboard cell Image1..Image177.
-    PictureCell* fretboardCell(int cell) const;
+    PictureCell* fretboardCell(int cell) const { return m_board.cell(cell); }
+
+    // What Print puts on paper: the key, the pattern name, the formula text and the fretboard.
+    PrintPageContent printPageContent() const;
 
     ViewMode viewMode() const;
 
@@ -66,7 +71,7 @@ class Form1 : public QWidget {
 
   private:
     void createControls();
-    void createFretboard();
+    void createFormulaRow();
     void setTabOrder();
     void connectHandlers();
     // Windows opened from here (the editor, the help window) close with the main window.
@@ -97,7 +102,7 @@ class Form1 : public QWidget {
     QPushButton* m_Custom = nullptr;
     QPushButton* m_cmdHelp = nullptr;
     QPushButton* m_cmdExit = nullptr;
-    std::array<PictureCell*, 177> m_cells{};
+    FretboardCells m_board;
     std::array<PictureCell*, kSlotCount> m_formulaRow{};
 
     QPointer<frmCustom> m_editor;

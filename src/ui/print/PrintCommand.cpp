@@ -1,44 +1,43 @@
 #include "ui/print/PrintCommand.h"
 
-#include "core/Fretboard.h"
-#include "ui/main/Form1.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/Printer.h"
 #include "ui/print/frmPrint.h"
 #include "ui/services/Dialogs.h"
-#include "ui/widgets/PictureCell.h"
 
-#include <QSet>
+#include <QHash>
+
+#include <optional>
 
 namespace fretloom {
 
 namespace {
 
 // Paper has far more dots than a screen: a picture shown at screen scale is
-// printed from its @2x variant where the folder that holds it has one.
-QHash<QString, QPixmap> sharperPictures(const Form1& mainWindow, PictureLoader& pictures) {
-    QHash<QString, QPixmap> sharper;
-    QSet<QString> asked;
-    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
-        const PictureCell* source = mainWindow.fretboardCell(cell);
-        const QString name = source->pictureName();
-        if (name.isEmpty() || source->pixmap().devicePixelRatio() >= 2 || asked.contains(name))
+// printed from its @2x variant where the folder that holds it has one. Each
+// picture file is asked for once and shared by its cells.
+void takeSharperPictures(BoardPictures& board, PictureLoader& pictures) {
+    QHash<QString, std::optional<QPixmap>> sharper;
+    for (CellPicture& cell : board) {
+        if (cell.name.isEmpty() || cell.pixmap.devicePixelRatio() >= 2)
             continue;
-        asked.insert(name);
-        if (std::optional<QPixmap> doubled = pictures.loadDoubleSize(name))
-            sharper.insert(name, *doubled);
+        auto found = sharper.find(cell.name);
+        if (found == sharper.end())
+            found = sharper.insert(cell.name, pictures.loadDoubleSize(cell.name));
+        if (*found && found->value().devicePixelRatio() > cell.pixmap.devicePixelRatio())
+            cell.pixmap = found->value();
     }
-    return sharper;
 }
 
 } // namespace
 
-void printFromMainWindow(Form1& mainWindow, Printer& printer, Dialogs& dialogs,
-                         PictureLoader& pictures) {
+void printPage(PrintPageContent content, QWidget* window, Printer& printer, Dialogs& dialogs,
+               PictureLoader& pictures) {
+    takeSharperPictures(content.board, pictures);
     PrintResult result;
     {
         frmPrint page;
-        page.Form_Load(mainWindow, sharperPictures(mainWindow, pictures));
+        page.Form_Load(content);
         result = printer.print(page);
     }
 
@@ -47,7 +46,7 @@ void printFromMainWindow(Form1& mainWindow, Printer& printer, Dialogs& dialogs,
     case PrintResult::Status::Printed:
         return;
     case PrintResult::Status::NoPrinter:
-        dialogs.message(&mainWindow, title,
+        dialogs.message(window, title,
                         QStringLiteral("No printer is available, so the page was not printed.\n\n"
                                        "Set up a printer as the default printer, then press "
                                        "Print again."),
@@ -58,7 +57,7 @@ void printFromMainWindow(Form1& mainWindow, Printer& printer, Dialogs& dialogs,
                            .arg(result.printerName);
         if (!result.reason.isEmpty())
             text += QStringLiteral("\n\n%1").arg(result.reason);
-        dialogs.message(&mainWindow, title, text, MessageButtons::Ok);
+        dialogs.message(window, title, text, MessageButtons::Ok);
         return;
     }
     }

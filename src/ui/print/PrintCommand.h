@@ -1,17 +1,21 @@
 #pragma once
 
-// The main window's Print: builds the print page, fills it from the main
-// window with the sharpest pictures there are, prints it as one sheet, tells
-// the user when nothing was printed, and drops the page.
+// The main window's Print: builds the print page, fills it with what the main
+// window hands over, with the sharpest pictures there are, prints it as one
+// sheet, tells the user when nothing was printed, and drops the page.
+
+#include "ui/print/PrintPageContent.h"
+
+class QWidget;
 
 namespace fretloom {
 
 class Dialogs;
-class Form1;
 class PictureLoader;
 class Printer;
 
-void printFromMainWindow(Form1& mainWindow, Printer& printer, Dialogs& dialogs,
-                         PictureLoader& pictures);
+// Messages about a failed print are shown over `window`.
+void printPage(PrintPageContent content, QWidget* window, Printer& printer, Dialogs& dialogs,
+               PictureLoader& pictures);
 
 } // namespace fretloom

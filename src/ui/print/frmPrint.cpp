@@ -2,13 +2,10 @@
 
 #include "core/Fretboard.h"
 #include "ui/look/WindowLook.h"
-#include "ui/main/Form1.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
 
 #include <algorithm>
 
@@ -38,7 +35,8 @@ QFont taglineFont() {
 
 } // namespace
 
-frmPrint::frmPrint(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+frmPrint::frmPrint(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_board(this) {
     setObjectName(QStringLiteral("frmPrint"));
     setFixedSize(kWidth, kHeight);
 
@@ -51,18 +49,7 @@ frmPrint::frmPrint(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     setPalette(page);
     setAutoFillBackground(true);
 
-    createFretboard();
     createLabels();
-}
-
-void frmPrint::createFretboard() {
-    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
-        auto* picture = new PictureCell(this);
-        picture->setObjectName(QStringLiteral("Image%1").arg(cell));
-        const fretboard::Rect r = fretboard::cellRect(cell);
-        picture->setGeometry(r.left, r.top, r.width, r.height);
-        m_cells[static_cast<std::size_t>(cell - 1)] = picture;
-    }
 }
 
 void frmPrint::createLabels() {
@@ -93,23 +80,14 @@ void frmPrint::setGrowingLabelText(QLabel* label, const QString& text) {
 }
 
 PictureCell* frmPrint::fretboardCell(int cell) const {
-    Q_ASSERT(cell >= 1 && cell <= fretboard::kCells);
-    return m_cells[static_cast<std::size_t>(cell - 1)];
+    return m_board.cell(cell);
 }
 
-void frmPrint::Form_Load(const Form1& mainWindow, const QHash<QString, QPixmap>& sharper) {
-    setGrowingLabelText(m_Label1, mainWindow.cboKey()->currentText());
-    setGrowingLabelText(m_Label2, mainWindow.lblPatName()->text());
-    setGrowingLabelText(m_lblFormula, mainWindow.txtFormula()->text());
-    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
-        const PictureCell* source = mainWindow.fretboardCell(cell);
-        const QPixmap finer = sharper.value(source->pictureName());
-        const bool takeFiner =
-            !finer.isNull() && finer.devicePixelRatio() > source->pixmap().devicePixelRatio();
-        PictureCell* copy = fretboardCell(cell);
-        copy->showPicture(source->pictureName(), takeFiner ? finer : source->pixmap());
-        copy->setAccessibleName(source->accessibleName());
-    }
+void frmPrint::Form_Load(const PrintPageContent& content) {
+    setGrowingLabelText(m_Label1, content.key);
+    setGrowingLabelText(m_Label2, content.patternName);
+    setGrowingLabelText(m_lblFormula, content.formulaText);
+    m_board.show(content.board);
 }
 
 } // namespace fretloom

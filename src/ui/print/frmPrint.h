@@ -2,20 +2,18 @@
 
 // The print page: a borderless copy of the main window's fretboard with one
 // line of text under it (key, pattern name, "Formula:" and the formula text).
-// It is built for one Print, filled from the main window, printed and dropped;
-// it is never shown.
+// It is built for one Print, filled from what the main window hands over,
+// printed and dropped; it is never shown.
 
-#include <QHash>
-#include <QPixmap>
+#include "ui/print/PrintPageContent.h"
+#include "ui/widgets/FretboardCells.h"
+
 #include <QWidget>
-
-#include <array>
 
 class QLabel;
 
 namespace fretloom {
 
-class Form1;
 class PictureCell;
 
 class frmPrint : public QWidget {
@@ -26,11 +24,9 @@ class frmPrint : public QWidget {
 
     explicit frmPrint(QWidget* parent = nullptr);
 
-    // Copies the key, the pattern name, the formula text and the 177 cell
-    // pictures, with their accessible names, from the main window. The
-    // pictures are shared, not read again; where `sharper` holds a finer
-    // version of a cell's picture (by file name), the cell takes that one.
-    void Form_Load(const Form1& mainWindow, const QHash<QString, QPixmap>& sharper = {});
+    // Shows the key, the pattern name, the formula text and the 177 cell
+    // pictures with their accessible names. The pictures are shared, not read again.
+    void Form_Load(const PrintPageContent& content);
 
     PictureCell* fretboardCell(int cell) const;
     QLabel* Label1() const { return m_Label1; }
@@ -40,11 +36,10 @@ class frmPrint : public QWidget {
     QLabel* Label4() const { return m_Label4; }
 
   private:
-    void createFretboard();
     void createLabels();
     void setGrowingLabelText(QLabel* label, const QString& text);
 
-    std::array<PictureCell*, 177> m_cells{};
+    FretboardCells m_board;
     QLabel* m_Label1 = nullptr;
     QLabel* m_Label2 = nullptr;
     QLabel* m_Label3 = nullptr;

@@ -4,8 +4,11 @@
 // position, or nothing. It remembers which picture file it shows, which is
 // what the print page copies and what tests look at.
 
+#include "core/Fretboard.h"
+
 #include <QLabel>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 
 namespace fretloom {
@@ -24,5 +27,10 @@ class PictureCell : public QLabel {
   private:
     QString m_pictureName;
 };
+
+// A cell's place from the core's geometry.
+inline QRect toQRect(fretboard::Rect r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
 
 } // namespace fretloom

@@ -260,7 +260,7 @@ void TestFrmPrint::labelsCopiedFromMainWindow() {
     bringInto(*window, state);
     QCOMPARE(m_dialogs.messages.size(), 0);
     frmPrint page;
-    page.Form_Load(*window);
+    page.Form_Load(window->printPageContent());
 
     struct Expected {
         const char* label;
@@ -302,7 +302,7 @@ void TestFrmPrint::markupIsShownLiterally() {
     window->cboKey()->setEditText("<b>C</b>");
     window->lblPatName()->setText("<i>x</i>");
     frmPrint page;
-    page.Form_Load(*window);
+    page.Form_Load(window->printPageContent());
     for (const char* name : {"Label1", "Label2"}) {
         const auto* label = page.findChild<QLabel*>(name);
         QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -327,7 +327,7 @@ void TestFrmPrint::cellsShareMainWindowPictures() {
     const int readsBefore = m_loader->readCount();
 
     frmPrint page;
-    page.Form_Load(*window);
+    page.Form_Load(window->printPageContent());
     QCOMPARE(m_loader->readCount(), readsBefore);
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
         const PictureCell* source = window->fretboardCell(cell);
