@@ -21,17 +21,20 @@ class UserPatternFolder {
     // XDG_DATA_HOME is unset or relative.
     static QString defaultFolder();
 
-    // Creates the folder and copies in each preset not there yet. A file of a
-    // preset's name already in the folder is the user's and stays as it is.
-    // Returns false with `errors` when the folder or a copy could not be made.
+    // Creates the folder and copies in each preset not there yet, the presets'
+    // subfolders (Arpeggios/) alike. A file of a preset's name already in the
+    // folder is the user's and stays as it is. Returns false with `errors` when
+    // a folder or a copy could not be made.
     bool prepare();
 
     QString path() const { return m_folder; }
+    // Paths relative to the folder: "Ionian.pat", "Arpeggios/Major7.pat".
     QStringList copied() const { return m_copied; }
     QStringList errors() const { return m_errors; }
 
   private:
-    void copyPreset(const QString& name);
+    void prepareSubfolder(const QString& subfolder);
+    void copyPreset(const QString& path);
 
     QString m_presetFolder;
     QString m_folder;

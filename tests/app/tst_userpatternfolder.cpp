@@ -34,10 +34,17 @@ class TestUserPatternFolder : public QObject {
     void aDanglingLinkIsNotWrittenThrough();
     void onlyPatternFilesAreCopied();
     void aFolderThatCannotBeMadeIsReported();
+    void presetSubfoldersAreCopiedToo();
+    void aSubfolderKeepsTheUsersFilesAndGetsWhatIsMissing();
+    void aDanglingLinkInASubfolderIsNotWrittenThrough();
+    void aFileWhereASubfolderGoesIsKeptAndReported();
+    void subfoldersWithoutPresetsAndLinkedFoldersAreLeftOut();
     void defaultFolderFollowsXdgDataHome_data();
     void defaultFolderFollowsXdgDataHome();
 
   private:
+    void addArpeggios();
+
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_presets;
     QString m_user;
@@ -51,6 +58,13 @@ void TestUserPatternFolder::init() {
     QVERIFY(QDir().mkpath(m_presets));
     writeFile(m_presets + QStringLiteral("/Ionian.pat"), "Ionian,101011010101\r\n");
     writeFile(m_presets + QStringLiteral("/Aeolian.pat"), "Aeolian,101101011010\r\n");
+}
+
+void TestUserPatternFolder::addArpeggios() {
+    const QString arpeggios = m_presets + QStringLiteral("/Arpeggios");
+    QVERIFY(QDir().mkpath(arpeggios));
+    writeFile(arpeggios + QStringLiteral("/Major7.pat"), "100010010001Major 7th (maj7)\r\n");
+    writeFile(arpeggios + QStringLiteral("/Minor7.pat"), "100100010010Minor 7th (m7)\r\n");
 }
 
 void TestUserPatternFolder::firstStartCreatesTheFolderWithEveryPreset() {
@@ -121,6 +135,74 @@ void TestUserPatternFolder::aFolderThatCannotBeMadeIsReported() {
     QVERIFY2(folder.errors().first().contains(m_user), qPrintable(folder.errors().first()));
     QVERIFY(folder.copied().isEmpty());
     QCOMPARE(readFile(blocker), QByteArray("a file, not a folder"));
+}
+
+void TestUserPatternFolder::presetSubfoldersAreCopiedToo() {
+    addArpeggios();
+    UserPatternFolder folder(m_presets, m_user);
+    QVERIFY(folder.prepare());
+    QCOMPARE(folder.copied(), QStringList({"Aeolian.pat", "Ionian.pat", "Arpeggios/Major7.pat",
+                                           "Arpeggios/Minor7.pat"}));
+    QCOMPARE(QDir(m_user + QStringLiteral("/Arpeggios")).entryList(QDir::Files, QDir::Name),
+             QStringList({"Major7.pat", "Minor7.pat"}));
+    QCOMPARE(readFile(m_user + QStringLiteral("/Arpeggios/Major7.pat")),
+             QByteArray("100010010001Major 7th (maj7)\r\n"));
+    QVERIFY(QFileInfo(m_user + QStringLiteral("/Arpeggios/Major7.pat")).isWritable());
+}
+
+void TestUserPatternFolder::aSubfolderKeepsTheUsersFilesAndGetsWhatIsMissing() {
+    addArpeggios();
+    QVERIFY(QDir().mkpath(m_user + QStringLiteral("/Arpeggios")));
+    writeFile(m_user + QStringLiteral("/Arpeggios/Major7.pat"), "100010010001My maj7\r\n");
+    writeFile(m_user + QStringLiteral("/Arpeggios/Own.pat"), "100000010000Own\r\n");
+    UserPatternFolder folder(m_presets, m_user);
+    QVERIFY(folder.prepare());
+    QCOMPARE(folder.copied(), QStringList({"Aeolian.pat", "Ionian.pat", "Arpeggios/Minor7.pat"}));
+    QCOMPARE(readFile(m_user + QStringLiteral("/Arpeggios/Major7.pat")),
+             QByteArray("100010010001My maj7\r\n"));
+    QCOMPARE(readFile(m_user + QStringLiteral("/Arpeggios/Own.pat")),
+             QByteArray("100000010000Own\r\n"));
+    QCOMPARE(readFile(m_user + QStringLiteral("/Arpeggios/Minor7.pat")),
+             QByteArray("100100010010Minor 7th (m7)\r\n"));
+}
+
+void TestUserPatternFolder::aDanglingLinkInASubfolderIsNotWrittenThrough() {
+    addArpeggios();
+    QVERIFY(QDir().mkpath(m_user + QStringLiteral("/Arpeggios")));
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere.pat"));
+    QVERIFY(QFile::link(elsewhere, m_user + QStringLiteral("/Arpeggios/Minor7.pat")));
+    UserPatternFolder folder(m_presets, m_user);
+    QVERIFY(folder.prepare());
+    QVERIFY(folder.copied().contains("Arpeggios/Major7.pat"));
+    QVERIFY(!folder.copied().contains("Arpeggios/Minor7.pat"));
+    QVERIFY(!QFileInfo::exists(elsewhere));
+}
+
+void TestUserPatternFolder::aFileWhereASubfolderGoesIsKeptAndReported() {
+    addArpeggios();
+    QVERIFY(QDir().mkpath(m_user));
+    const QString blocker = m_user + QStringLiteral("/Arpeggios");
+    writeFile(blocker, "the user's own file");
+    UserPatternFolder folder(m_presets, m_user);
+    QVERIFY(!folder.prepare());
+    QCOMPARE(folder.errors().size(), 1);
+    QVERIFY2(folder.errors().first().contains(blocker), qPrintable(folder.errors().first()));
+    // The rest of the presets still arrive.
+    QCOMPARE(folder.copied(), QStringList({"Aeolian.pat", "Ionian.pat"}));
+    QCOMPARE(readFile(blocker), QByteArray("the user's own file"));
+}
+
+void TestUserPatternFolder::subfoldersWithoutPresetsAndLinkedFoldersAreLeftOut() {
+    addArpeggios();
+    QVERIFY(QDir().mkpath(m_presets + QStringLiteral("/Empty/Deeper")));
+    writeFile(m_presets + QStringLiteral("/Empty/Deeper/notes.txt"), "not a pattern");
+    // A link back to the preset folder would otherwise be walked without end.
+    QVERIFY(QFile::link(m_presets, m_presets + QStringLiteral("/Loop")));
+    UserPatternFolder folder(m_presets, m_user);
+    QVERIFY(folder.prepare());
+    QCOMPARE(QDir(m_user).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+             QStringList({"Aeolian.pat", "Arpeggios", "Ionian.pat"}));
+    QCOMPARE(folder.copied().size(), 4);
 }
 
 void TestUserPatternFolder::defaultFolderFollowsXdgDataHome_data() {

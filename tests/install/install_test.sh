@@ -46,6 +46,8 @@ check "each picture with its double-size variant" double_sized "$pictures"
 check "a 24 x 16 picture doubles to 48 x 32" test "$(picture_size "$pictures/dot@2x.bmp")" = "48 32"
 check "pictures as built" same_files "$build/pictures" "$pictures" '*.bmp'
 check "every preset" same_files "$build/patterns" "$share/fretloom/patterns" '*.pat'
+check "every arpeggio" same_files "$build/patterns/Arpeggios" "$share/fretloom/patterns/Arpeggios" '*.pat'
+check "26 arpeggios" test "$(ls "$share/fretloom/patterns/Arpeggios" | grep -c '\.pat$')" -eq 26
 for size in 16 32 48 64 128; do
     icon=$share/icons/hicolor/${size}x${size}/apps/$app_id.png
     check "icon $size" bash -c "file -b '$icon' | grep -q '^PNG image data, $size x $size,'"
@@ -91,18 +93,26 @@ kill "$APP_PID"
 wait "$APP_PID" 2>/dev/null || true
 APP_PID=
 check "pattern folder holds every preset" same_files "$share/fretloom/patterns" "$patterns" '*.pat'
+check "pattern folder holds every arpeggio" \
+    same_files "$share/fretloom/patterns/Arpeggios" "$patterns/Arpeggios" '*.pat'
 check "nothing written where it was started" test -z "$(ls -A "$work/elsewhere")"
 
 # A second start keeps the user's file of a preset's name and brings back a
-# preset the user removed.
+# preset the user removed, among the scales and the arpeggios alike.
 preset=$(cd "$share/fretloom/patterns" && ls *.pat | head -n1)
 other=$(cd "$share/fretloom/patterns" && ls *.pat | tail -n1)
+arpeggio=Arpeggios/$(cd "$share/fretloom/patterns/Arpeggios" && ls *.pat | head -n1)
+other_arpeggio=Arpeggios/$(cd "$share/fretloom/patterns/Arpeggios" && ls *.pat | tail -n1)
 printf 'Mine,100000000001\r\n' >"$patterns/$preset"
+printf 'Mine,100000000001\r\n' >"$patterns/$arpeggio"
 [ "$other" != "$preset" ] && rm "$patterns/$other"
+[ "$other_arpeggio" != "$arpeggio" ] && rm "$patterns/$other_arpeggio"
 status=0
 QT_QPA_PLATFORM=offscreen timeout 3 fretloom 2>/dev/null || status=$?
 check "second start stayed up (exit $status)" test "$status" -eq 124
 check "user's file kept" bash -c "printf 'Mine,100000000001\r\n' | cmp -s - '$patterns/$preset'"
 check "removed preset back" cmp -s "$share/fretloom/patterns/$other" "$patterns/$other"
+check "user's arpeggio kept" bash -c "printf 'Mine,100000000001\r\n' | cmp -s - '$patterns/$arpeggio'"
+check "removed arpeggio back" cmp -s "$share/fretloom/patterns/$other_arpeggio" "$patterns/$other_arpeggio"
 
 exit $fail

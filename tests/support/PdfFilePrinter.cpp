@@ -7,10 +7,11 @@
 
 namespace fretloom::test {
 
-PdfFilePrinter::PdfFilePrinter(QString fileName) : m_fileName(std::move(fileName)) {}
+PdfFilePrinter::PdfFilePrinter(QString fileName, QPageSize::PageSizeId paper)
+    : m_fileName(std::move(fileName)), m_paper(paper) {}
 
-QPageLayout PdfFilePrinter::sheetLayout() {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
+QPageLayout PdfFilePrinter::sheetLayout(QPageSize::PageSizeId paper) {
+    return QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
                        QPageLayout::Point);
 }
 
@@ -19,7 +20,7 @@ PrintResult PdfFilePrinter::print(QWidget& page) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_fileName);
-    printer.setPageLayout(sheetLayout());
+    printer.setPageLayout(sheetLayout(m_paper));
     if (!paintPageOnPrinter(page, printer))
         return {PrintResult::Status::NotPrinted, m_fileName, {}};
     return {PrintResult::Status::Printed, m_fileName, {}};

@@ -1,21 +1,23 @@
 #pragma once
 
-// Prints pages into a PDF file instead of on paper, laid out like a sheet of
-// A4 (595 x 842 points) with half-inch margins, through the same painting as the real printer.
+// Prints pages into a PDF file instead of on paper, through the same painting
+// as the real printer, on a default printer's sheet: A4 (595 x 842 points) or
+// another size, upright, with half-inch margins.
 
 #include "ui/print/Printer.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 
 namespace fretloom::test {
 
 class PdfFilePrinter final : public Printer {
   public:
-    explicit PdfFilePrinter(QString fileName);
+    explicit PdfFilePrinter(QString fileName, QPageSize::PageSizeId paper = QPageSize::A4);
 
-    static QPageLayout sheetLayout();
+    static QPageLayout sheetLayout(QPageSize::PageSizeId paper = QPageSize::A4);
 
     PrintResult print(QWidget& page) override;
 
@@ -23,6 +25,7 @@ class PdfFilePrinter final : public Printer {
 
   private:
     QString m_fileName;
+    QPageSize::PageSizeId m_paper;
     int m_printCount = 0;
 };
 

@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace fretloom::test {
@@ -39,6 +41,21 @@ bool nearlyEqual(QRgb a, QRgb b) {
            std::abs(qBlue(a) - qBlue(b)) <= kTolerance;
 }
 
+QRgb meanColour(const QImage& sheet, const QRect& area) {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb pixel = sheet.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    const int n = area.width() * area.height();
+    return qRgb((red + n / 2) / n, (green + n / 2) / n, (blue + n / 2) / n);
+}
+
 } // namespace
 
 int pdfPageCount(const QString& pdf) {
@@ -62,6 +79,68 @@ int pdfFontCount(const QString& pdf) {
     return int(fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()) - 2;
 }
 
+QSizeF pdfPageSize(const QString& pdf) {
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^Page size:\\s+([\\d.]+) x ([\\d.]+) pts"),
+                           QRegularExpression::MultilineOption)
+            .match(info);
+    return match.hasMatch() ? QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble())
+                            : QSizeF();
+}
+
+QList<PdfImage> pdfImages(const QString& pdf) {
+    const QStringList page{QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                           QStringLiteral("1")};
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    const QString list = run(QStringLiteral("pdfimages"), QStringList{"-list"} + page << pdf);
+    // Every drawing of a picture is listed and extracted; its object number tells them apart.
+    QList<PdfImage> images;
+    QList<int> drawingOf; // for each drawing, its picture in `images`
+    QStringList objects;
+    for (const QString& line : list.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2)) {
+        const QStringList columns = line.simplified().split(QLatin1Char(' '));
+        if (columns.size() < 14)
+            return {};
+        if (objects.contains(columns[10])) {
+            drawingOf << -1;
+            continue;
+        }
+        drawingOf << int(images.size());
+        objects << columns[10];
+        images << PdfImage{columns[2],
+                           columns[8],
+                           columns[9] == QLatin1String("yes"),
+                           columns[12].toDouble(),
+                           columns[13].toDouble(),
+                           QImage()};
+    }
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("image"));
+    // As PPM files, which are written far faster than PNG.
+    if (run(QStringLiteral("pdfimages"), QStringList(page) << pdf << prefix).isNull())
+        return {};
+    const QStringList files =
+        QDir(dir.path()).entryList({QStringLiteral("image-*")}, QDir::Files, QDir::Name);
+    if (files.size() != drawingOf.size())
+        return {};
+    for (int i = 0; i < files.size(); ++i)
+        if (drawingOf[i] >= 0)
+            images[drawingOf[i]].pixels =
+                QImage(dir.filePath(files[i])).convertToFormat(QImage::Format_RGB32);
+    return images;
+}
+
+QRect inkBounds(const QImage& sheet, const QRect& area) {
+    QRect bounds;
+    const QRect within = area & sheet.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (qGray(sheet.pixel(x, y)) < 128)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 int darkPixels(const QImage& sheet, const QRect& area) {
     int dark = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -70,7 +149,7 @@ int darkPixels(const QImage& sheet, const QRect& area) {
     return dark;
 }
 
-QImage renderPdf(const QString& pdf, int dpi, const QRect& area) {
+QImage renderPdf(const QString& pdf, double dpi, const QRect& area) {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("sheet"));
     QStringList arguments{QStringLiteral("-r"),          QString::number(dpi),
@@ -81,7 +160,7 @@ QImage renderPdf(const QString& pdf, int dpi, const QRect& area) {
                   << QString::number(area.y()) << QStringLiteral("-W")
                   << QString::number(area.width()) << QStringLiteral("-H")
                   << QString::number(area.height());
-    if (run(QStringLiteral("pdftoppm"), arguments << pdf << prefix).isNull())
+    if (run(QStringLiteral("pdftocairo"), arguments << pdf << prefix).isNull())
         return QImage();
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
@@ -96,10 +175,39 @@ bool postScriptToPdf(const QString& ps, const QString& pdf) {
                 .isNull();
 }
 
+QRect fretboardGridInk(const QImage& image, const QRect& area) {
+    const QRect within = area & image.rect();
+    const QRect all = inkBounds(image, within);
+    if (all.isEmpty())
+        return {};
+    int bottom = all.top();
+    while (bottom + 1 <= within.bottom() &&
+           !inkBounds(image, QRect(within.left(), bottom + 1, within.width(), 1)).isEmpty())
+        ++bottom;
+    return inkBounds(image,
+                     QRect(within.left(), all.top(), within.width(), bottom - all.top() + 1));
+}
+
+PageOnSheet locatePage(Form1& mainWindow, const QImage& sheet) {
+    QRect board;
+    for (int cell = 1; cell <= fretboard::kCells; ++cell)
+        board |= mainWindow.fretboardCell(cell)->geometry();
+    PageOnSheet found;
+    found.windowGrid = fretboardGridInk(mainWindow.grab().toImage(), board);
+    found.sheetGrid = fretboardGridInk(sheet, sheet.rect());
+    if (found.windowGrid.isEmpty() || found.sheetGrid.isEmpty())
+        return found;
+    found.scale = double(found.sheetGrid.width()) / found.windowGrid.width();
+    found.origin =
+        QPointF(found.sheetGrid.topLeft()) - QPointF(found.windowGrid.topLeft()) * found.scale;
+    return found;
+}
+
 QStringList fretboardMismatches(Form1& mainWindow, const QImage& sheet, QPointF pageOrigin,
                                 double scale) {
     // The window as drawn shows which cell wins where neighbouring cells overlap.
     const QImage shown = mainWindow.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int block = std::max(1, int(std::lround(scale)));
     QStringList mismatches;
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
         const QRect area = mainWindow.fretboardCell(cell)->geometry();
@@ -107,8 +215,10 @@ QStringList fretboardMismatches(Form1& mainWindow, const QImage& sheet, QPointF 
         QString first;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x) {
-                const QPoint at((pageOrigin + QPointF(x + 0.5, y + 0.5) * scale).toPoint());
-                const QRgb printed = sheet.valid(at) ? sheet.pixel(at) : qRgb(255, 0, 255);
+                const QRect covered((pageOrigin + QPointF(x, y) * scale).toPoint(),
+                                    QSize(block, block));
+                const QRgb printed =
+                    sheet.rect().contains(covered) ? meanColour(sheet, covered) : qRgb(255, 0, 255);
                 if (nearlyEqual(printed, shown.pixel(x, y)))
                     continue;
                 if (wrong++ == 0)

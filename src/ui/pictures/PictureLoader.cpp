@@ -78,6 +78,25 @@ std::optional<QPixmap> PictureLoader::loadDoubleSize(const QString& fileName) {
     return readDoubleSize(*folder, fileName);
 }
 
+std::optional<QPixmap> PictureLoader::loadSingleSize(const QString& fileName) {
+    const std::optional<QString> folder = folderHolding(fileName);
+    if (!folder)
+        return std::nullopt;
+    return read(QDir(*folder).filePath(fileName), 1);
+}
+
+bool PictureLoader::isProgramPicture(const QString& fileName) const {
+    const std::optional<QString> folder = folderHolding(fileName);
+    if (!folder)
+        return false;
+    // Started inside a picture folder of the program, its pictures are still its own.
+    const QString holding = QFileInfo(*folder).canonicalFilePath();
+    for (const QString& programFolder : m_fallbackFolders)
+        if (QFileInfo(programFolder).canonicalFilePath() == holding)
+            return true;
+    return false;
+}
+
 PictureLoader::Batch PictureLoader::loadAll(const QStringList& fileNames) {
     Batch batch;
     for (const QString& name : fileNames) {

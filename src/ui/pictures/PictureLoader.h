@@ -28,6 +28,13 @@ class PictureLoader {
     // screen; none when that folder has none. Printing takes these.
     std::optional<QPixmap> loadDoubleSize(const QString& fileName);
 
+    // Only the picture itself, whatever the screen.
+    std::optional<QPixmap> loadSingleSize(const QString& fileName);
+
+    // True when the picture is read from one of the program's own picture
+    // folders; false when a file of the user's replaces it or none is found.
+    bool isProgramPicture(const QString& fileName) const;
+
     // Reads each distinct name once. On failure `missing` names the first
     // picture that could not be read and `pixmaps` is incomplete.
     struct Batch {

@@ -1,11 +1,15 @@
 #include "ui/print/PagePainting.h"
 
+#include "ui/print/frmPrint.h"
+#include "ui/widgets/PictureCell.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fretloom {
 
@@ -19,9 +23,15 @@ QFont fontAsShown(const QFont& font, const QWidget& page) {
     return shown;
 }
 
+QPixmap pictureOf(const QLabel& label, const frmPrint* printPage, int scale) {
+    const auto* cell = qobject_cast<const PictureCell*>(&label);
+    return printPage && cell ? printPage->paperPicture(*cell, scale) : label.pixmap();
+}
+
 // Draws the page in its own pixels. Widgets are not rendered directly: Qt
 // turns a widget rendered onto a printer into one screen-resolution bitmap.
-void paintPage(const QWidget& page, QPainter& painter) {
+void paintPage(const QWidget& page, QPainter& painter, int pictureScale) {
+    const auto* printPage = qobject_cast<const frmPrint*>(&page);
     painter.fillRect(page.rect(), page.palette().color(QPalette::Window));
     for (const QObject* child : page.children()) {
         const auto* label = qobject_cast<const QLabel*>(child);
@@ -29,8 +39,9 @@ void paintPage(const QWidget& page, QPainter& painter) {
             continue;
         painter.save();
         painter.setClipRect(label->geometry() & page.rect());
-        if (const QPixmap pixmap = label->pixmap(); !pixmap.isNull()) {
-            // At its logical size: a double-size picture gives the sheet twice the detail.
+        if (const QPixmap pixmap = pictureOf(*label, printPage, pictureScale); !pixmap.isNull()) {
+            // At its logical size: a picture made at the sheet's scale covers
+            // its device pixels one to one.
             painter.drawPixmap(QRectF(label->pos(), pixmap.deviceIndependentSize()), pixmap,
                                QRectF(pixmap.rect()));
         } else {
@@ -44,31 +55,57 @@ void paintPage(const QWidget& page, QPainter& painter) {
 
 } // namespace
 
-QRectF pageRectOnSheet(QSize page, const QRectF& paper, const QRectF& printable, double deviceDpi) {
-    double scale = deviceDpi / kPagePixelsPerInch;
-    if (page.width() * scale > printable.width())
-        scale = printable.width() / page.width();
-    const QSizeF size(page.width() * scale, page.height() * scale);
-    const double centred = paper.center().x() - size.width() / 2;
-    const double left = std::clamp(centred, printable.left(), printable.right() - size.width());
-    return QRectF(QPointF(left, printable.top()) - printable.topLeft(), size);
+PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& printable,
+                               double deviceDpi) {
+    // The printer's margins may be those of the sheet turned the other way:
+    // the largest of them goes all round.
+    const double margin =
+        std::max({kSheetMarginInches * deviceDpi, printable.left() - paper.left(),
+                  printable.top() - paper.top(), paper.right() - printable.right(),
+                  paper.bottom() - printable.bottom()});
+    const QRectF area = paper.adjusted(margin, margin, -margin, -margin);
+    const double fit = std::min(area.width() / page.width(), area.height() / page.height());
+
+    PagePlacement placement;
+    if (fit >= 1) {
+        // A whole number of device pixels to a page pixel, and the page on the
+        // paper's grid of page pixels: every picture pixel covers whole device
+        // pixels, and every line of a picture is equally wide.
+        const int scale = static_cast<int>(std::floor(fit));
+        const auto centred = [scale](double paperLength, int pageLength) {
+            return std::round((paperLength / scale - pageLength) / 2) * scale;
+        };
+        const QSizeF size(page.width() * scale, page.height() * scale);
+        const double left = std::clamp(paper.left() + centred(paper.width(), page.width()),
+                                       area.left(), area.right() - size.width());
+        const double top = std::clamp(paper.top() + centred(paper.height(), page.height()),
+                                      area.top(), area.bottom() - size.height());
+        placement.rect = QRectF(QPointF(left, top), size);
+        placement.pictureScale = scale;
+    } else {
+        const QSizeF size(page.width() * fit, page.height() * fit);
+        placement.rect = QRectF(area.center() - QPointF(size.width(), size.height()) / 2, size);
+    }
+    placement.rect.translate(-printable.topLeft());
+    return placement;
 }
 
 bool paintPageOnPrinter(QWidget& page, QPrinter& printer) {
+    // The page is three times as wide as it is high: it goes across the long side.
+    printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const QRectF target =
-        pageRectOnSheet(page.size(), printer.paperRect(QPrinter::DevicePixel),
-                        printer.pageRect(QPrinter::DevicePixel), printer.resolution());
-    // Cell pictures are a few pixels of hard-edged line art: enlarging them
-    // smoothly would blur the strings and rings.
+    const PagePlacement placement =
+        placePageOnSheet(page.size(), printer.paperRect(QPrinter::DevicePixel),
+                         printer.pageRect(QPrinter::DevicePixel), printer.resolution());
+    // Pictures are hard-edged line art: smoothing would blur the strings and rings,
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // Nor may they be stored lossy: JPEG would smear grey around every line.
+    // and JPEG would smear grey around every line.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / page.width(), target.height() / page.height());
-    paintPage(page, painter);
+    painter.translate(placement.rect.topLeft());
+    painter.scale(placement.rect.width() / page.width(), placement.rect.height() / page.height());
+    paintPage(page, painter, placement.pictureScale);
     const bool finished = painter.end();
     return finished && printer.printerState() != QPrinter::Error &&
            printer.printerState() != QPrinter::Aborted;

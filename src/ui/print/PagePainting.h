@@ -1,8 +1,9 @@
 #pragma once
 
-// How a page window goes onto a sheet of paper: at its natural size of 96
-// pixels to the inch, centred across the sheet, at the top of the printable
-// area; shrunk only when the printable area is narrower than the page.
+// How a page window goes onto a sheet of paper: across the long side of the
+// sheet, as large as the sheet allows with a whole number of device pixels to
+// a page pixel, centred on the paper. Text stays text at the printer's
+// resolution; the pictures are made afresh for that scale.
 
 #include <QRectF>
 #include <QSize>
@@ -14,14 +15,25 @@ namespace fretloom {
 
 inline constexpr double kPagePixelsPerInch = 96.0;
 
-// The page's place in device pixels, relative to the printable area's top-left.
-// `paper` and `printable` are in device pixels of a device with `deviceDpi`.
-QRectF pageRectOnSheet(QSize page, const QRectF& paper, const QRectF& printable, double deviceDpi);
+// The sheet keeps at least this much white on every side, and never less
+// than the printer's own margins.
+inline constexpr double kSheetMarginInches = 0.5;
 
-// Paints the page onto one sheet of the printer: its background, then its
-// labels and picture cells in stacking order, text as text at the printer's
-// resolution and pictures enlarged without smoothing. False when the printer
-// could not be painted on or reported an error.
+struct PagePlacement {
+    QRectF rect;          // device pixels, relative to the printable area's top-left
+    int pictureScale = 1; // device pixels to a page pixel
+};
+
+// The page's place and scale on a sheet. `paper` and `printable` are in
+// device pixels of a device with `deviceDpi`. A sheet too small for one
+// device pixel to a page pixel gets the page shrunk to fit.
+PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& printable,
+                               double deviceDpi);
+
+// Paints the page onto one landscape sheet of the printer: its background,
+// then its labels and picture cells in stacking order, text as text and the
+// print page's pictures at the sheet's scale, never smoothed or stored lossy.
+// False when the printer could not be painted on or reported an error.
 bool paintPageOnPrinter(QWidget& page, QPrinter& printer);
 
 } // namespace fretloom

@@ -1,8 +1,8 @@
 #pragma once
 
 // The main window's Print: builds the print page, fills it with what the main
-// window hands over, with the sharpest pictures there are, prints it as one
-// sheet, tells the user when nothing was printed, and drops the page.
+// window hands over, prints it as one sheet with its pictures made afresh at
+// the sheet's scale, tells the user when nothing was printed, and drops the page.
 
 #include "ui/print/PrintPageContent.h"
 

@@ -28,7 +28,11 @@ PrintResult SystemPrinter::print(QWidget& page) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(spoolFile);
-    printer.setPageLayout(QPrinter(info, QPrinter::HighResolution).pageLayout());
+    // A printer starts on Qt's default paper, whatever the printer holds; its
+    // own paper, with its margins, has to be asked for.
+    QPrinter native(info, QPrinter::HighResolution);
+    native.setPageSize(info.defaultPageSize());
+    printer.setPageLayout(native.pageLayout());
     printer.setDocName(QStringLiteral("Fretloom"));
     if (!paintPageOnPrinter(page, printer))
         return {PrintResult::Status::NotPrinted, name, {}};

@@ -2,6 +2,7 @@
 
 #include "core/Fretboard.h"
 #include "ui/look/WindowLook.h"
+#include "ui/print/PaperPictures.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
@@ -89,6 +90,12 @@ void frmPrint::Form_Load(const PrintPageContent& content) {
     setGrowingLabelText(m_Label2, content.patternName);
     setGrowingLabelText(m_lblFormula, content.formulaText);
     m_board.show(content.board);
+}
+
+QPixmap frmPrint::paperPicture(const PictureCell& cell, int scale) const {
+    if (!m_paperPictures || cell.pictureName().isEmpty() || cell.pixmap().isNull())
+        return cell.pixmap();
+    return m_paperPictures->picture(cell.pictureName(), cell.pixmap(), scale);
 }
 
 } // namespace fretloom

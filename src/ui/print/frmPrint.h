@@ -14,6 +14,7 @@ class QLabel;
 
 namespace fretloom {
 
+class PaperPictures;
 class PictureCell;
 
 class frmPrint : public QWidget {
@@ -27,6 +28,11 @@ class frmPrint : public QWidget {
     // Shows the key, the pattern name, the formula text and the 177 cell
     // pictures with their accessible names. The pictures are shared, not read again.
     void Form_Load(const PrintPageContent& content);
+
+    // Where the cells' pictures come from at the scale of the sheet; without
+    // it the cells' own pictures are printed, enlarged as the sheet needs.
+    void setPaperPictures(PaperPictures* pictures) { m_paperPictures = pictures; }
+    QPixmap paperPicture(const PictureCell& cell, int scale) const;
 
     PictureCell* fretboardCell(int cell) const;
     QLabel* Label1() const { return m_Label1; }
@@ -45,6 +51,7 @@ class frmPrint : public QWidget {
     QLabel* m_Label3 = nullptr;
     QLabel* m_lblFormula = nullptr;
     QLabel* m_Label4 = nullptr;
+    PaperPictures* m_paperPictures = nullptr;
 };
 
 } // namespace fretloom

@@ -41,6 +41,8 @@ class TestPictureLoader : public QObject {
     void eachDistinctPictureReadOnceAtEitherScale_data();
     void eachDistinctPictureReadOnceAtEitherScale();
     void scaleFollowsTheScreen();
+    void programPicturesAndTheUsersOwn_data();
+    void programPicturesAndTheUsersOwn();
 
   private:
     QString working(const QString& name) const { return QDir(m_working->path()).filePath(name); }
@@ -184,6 +186,50 @@ void TestPictureLoader::scaleFollowsTheScreen() {
     QCOMPARE(loader.scale(), qApp->devicePixelRatio() > 1 ? 2 : 1);
     loader.setScale(2);
     QCOMPARE(loader.scale(), 2);
+}
+
+// Printing draws the program's own pictures afresh and enlarges the user's.
+void TestPictureLoader::programPicturesAndTheUsersOwn_data() {
+    QTest::addColumn<QStringList>("workingFiles");
+    QTest::addColumn<QStringList>("programFiles");
+    QTest::addColumn<bool>("startedInProgramFolder");
+    QTest::addColumn<bool>("programPicture");
+    QTest::addColumn<QColor>("singleSize"); // invalid: none to read
+    QTest::newRow("program folder only")
+        << QStringList() << QStringList{"dot.bmp"} << false << true << kProgram;
+    QTest::newRow("the user's in the working folder")
+        << QStringList{"dot.bmp"} << QStringList{"dot.bmp"} << false << false << kWorking;
+    QTest::newRow("only the user's @2x, the picture from the program")
+        << QStringList{"dot@2x.bmp"} << QStringList{"dot.bmp"} << false << true << kProgram;
+    QTest::newRow("started in the program's folder")
+        << QStringList() << QStringList{"dot.bmp"} << true << true << kProgram;
+    QTest::newRow("nowhere") << QStringList() << QStringList() << false << false << QColor();
+}
+
+void TestPictureLoader::programPicturesAndTheUsersOwn() {
+    QFETCH(QStringList, workingFiles);
+    QFETCH(QStringList, programFiles);
+    QFETCH(bool, startedInProgramFolder);
+    QFETCH(bool, programPicture);
+    QFETCH(QColor, singleSize);
+    for (const QString& name : workingFiles)
+        writeSolid(working(name), name.contains("@2x") ? QSize(48, 32) : QSize(24, 16), kWorking);
+    for (const QString& name : programFiles)
+        writeSolid(program(name), QSize(24, 16), kProgram);
+    if (startedInProgramFolder)
+        QDir::setCurrent(m_program->path());
+
+    // The program's folder named by another path to the same place.
+    PictureLoader loader({m_program->path() + "/."});
+    loader.setScale(2);
+    QCOMPARE(loader.isProgramPicture("dot.bmp"), programPicture);
+    const std::optional<QPixmap> single = loader.loadSingleSize("dot.bmp");
+    QCOMPARE(single.has_value(), singleSize.isValid());
+    if (single) {
+        QCOMPARE(single->toImage().pixelColor(0, 0), singleSize);
+        QCOMPARE(single->devicePixelRatio(), 1.0);
+        QCOMPARE(single->size(), QSize(24, 16));
+    }
 }
 
 QTEST_MAIN(TestPictureLoader)

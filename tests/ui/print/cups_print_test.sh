@@ -15,6 +15,9 @@ work=$(mktemp -d /tmp/fretloom-cups.XXXXXX)
 chmod 755 "$work"   # the server's filters run as user lp
 trap 'stop_cups; rm -rf "$work"' EXIT
 start_cups "$work/cups"
+# Both write to the same file; the A4 one, added last, is the default.
+add_file_printer TestLetter "$work/cups/out/page.out"
+lpadmin -p TestLetter -o PageSize=Letter
 add_file_printer TestPDF "$work/cups/out/page.out"
 
 status=0

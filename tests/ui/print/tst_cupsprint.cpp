@@ -1,7 +1,8 @@
 // Prints through the real print path: the program's SystemPrinter, Qt's
 // default printer and a CUPS server. Run by cups_print_test.sh, which starts
-// a private server whose default printer writes PostScript to
-// FRETLOOM_PRINT_OUTPUT.
+// a private server whose printers, one for A4 and one for US Letter, write
+// PostScript to FRETLOOM_PRINT_OUTPUT. With FRETLOOM_PRINT_SHOTS set to a
+// folder, the printed sheets are kept there as print-a4.pdf and print-letter.pdf.
 
 #include "core/Fretboard.h"
 #include "support/MainWindowFixture.h"
@@ -24,6 +25,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTransform>
 
 #include <memory>
 #include <optional>
@@ -32,7 +34,8 @@ using namespace fretloom;
 
 namespace {
 
-const QString kPrinter = "TestPDF";
+const QString kPrinter = "TestPDF";          // A4
+const QString kLetterPrinter = "TestLetter"; // US Letter
 
 QString lpstat(const QStringList& arguments) {
     QProcess process;
@@ -70,6 +73,7 @@ class TestCupsPrint : public QObject {
     void initTestCase();
     void init();
     void cleanup();
+    void printsTheFretboardOnTheDefaultPrinter_data();
     void printsTheFretboardOnTheDefaultPrinter();
     void refusedJobIsReported();
     void noDefaultPrinterIsReported();
@@ -89,6 +93,7 @@ void TestCupsPrint::initTestCase() {
 }
 
 void TestCupsPrint::init() {
+    QVERIFY(runTool("lpadmin", {"-d", kPrinter}));
     m_fixture.emplace();
     m_window = m_fixture->makeWindow({.load = false, .printer = &m_printer});
     QVERIFY(m_window->Form_Load());
@@ -101,7 +106,21 @@ void TestCupsPrint::cleanup() {
     m_fixture.reset();
 }
 
+void TestCupsPrint::printsTheFretboardOnTheDefaultPrinter_data() {
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QSizeF>("sheetPoints"); // the printer's sheet, upright
+    QTest::addColumn<int>("scale");          // device pixels a page pixel at 1200 dpi
+    QTest::newRow("A4") << kPrinter << QSizeF(595.28, 841.89) << 20;
+    QTest::newRow("Letter") << kLetterPrinter << QSizeF(612, 792) << 19;
+}
+
 void TestCupsPrint::printsTheFretboardOnTheDefaultPrinter() {
+    QFETCH(QString, printer);
+    QFETCH(QSizeF, sheetPoints);
+    QFETCH(int, scale);
+    QVERIFY(runTool("lpadmin", {"-d", printer}));
+    QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), printer);
+
     m_window->Text1()->setText("101101010110");
     m_window->Text2()->setText("Dorian");
     m_window->lblPatName()->setText("Dorian");
@@ -121,33 +140,58 @@ void TestCupsPrint::printsTheFretboardOnTheDefaultPrinter() {
     const QString pdf = work.filePath("printed.pdf");
     QVERIFY(test::postScriptToPdf(m_output, pdf));
     QCOMPARE(test::pdfPageCount(pdf), 1);
+    if (qEnvironmentVariableIsSet("FRETLOOM_PRINT_SHOTS"))
+        QFile::copy(pdf, QDir(qEnvironmentVariable("FRETLOOM_PRINT_SHOTS"))
+                             .filePath(QStringLiteral("print-%1.pdf")
+                                           .arg(QString(QTest::currentDataTag()).toLower())));
     // The print server's filters turn the text into font glyphs of their own;
     // it stays text, in fonts, not a picture.
     QVERIFY(test::pdfFontCount(pdf) > 0);
+    // The printer's own sheet, fed upright, the page printed across it.
+    const QSizeF points = test::pdfPageSize(pdf);
+    QVERIFY2(qAbs(points.width() - sheetPoints.width()) < 1 &&
+                 qAbs(points.height() - sheetPoints.height()) < 1,
+             qPrintable(QStringLiteral("%1 x %2 points").arg(points.width()).arg(points.height())));
 
-    // Natural size, centred across the sheet, at the top of the printer's
-    // printable area.
-    constexpr int kDpi = 384;
-    const QImage sheet = test::renderPdf(pdf, kDpi);
-    QVERIFY(!sheet.isNull());
-    const QPageLayout layout = QPrinter(QPrinterInfo::defaultPrinter()).pageLayout();
-    const double sheetWidth = layout.fullRectPoints().width() / 72.0 * kDpi;
-    QVERIFY(qAbs(sheet.width() - sheetWidth) <= 1);
-    const QPointF origin((sheetWidth - 629 * 4) / 2, layout.paintRectPoints().top() / 72.0 * kDpi);
-    if (qEnvironmentVariableIsSet("FRETLOOM_PRINT_SHOT"))
-        sheet.save(qEnvironmentVariable("FRETLOOM_PRINT_SHOT"));
-    const QStringList wrong = test::fretboardMismatches(*m_window, sheet, origin, 4.0);
+    // Rendered so that a page pixel is 4 x 4 sheet pixels, and turned to be read.
+    const double dpi = 1200.0 * 4 / scale;
+    const QImage upright = test::renderPdf(pdf, dpi);
+    QVERIFY(!upright.isNull());
+    const QRect ink = test::inkBounds(upright, upright.rect());
+    QVERIFY2(ink.height() > 2 * ink.width(), "the page does not run along the sheet");
+    const QImage sheet = upright.transformed(QTransform().rotate(90));
+
+    // As large as the sheet allows: over half as large again as on screen,
+    // centred on the sheet.
+    const test::PageOnSheet page = test::locatePage(*m_window, sheet);
+    QVERIFY2(qAbs(page.scale - 4) < 0.01, qPrintable(QString::number(page.scale)));
+    const QSizeF printed = QSizeF(page.sheetGrid.size()) / dpi * 25.4;
+    const double enlargement = page.sheetGrid.width() / dpi / (page.windowGrid.width() / 96.0);
+    qInfo("%s: the fretboard is %.1f x %.1f mm on the sheet, %.2f times its size on screen",
+          QTest::currentDataTag(), printed.width(), printed.height(), enlargement);
+    QVERIFY(enlargement >= 1.5);
+    const QPointF centre = page.origin + QPointF(629, 214) * 2;
+    QVERIFY2(qAbs(centre.x() - sheet.width() / 2.0) <= 3 &&
+                 qAbs(centre.y() - sheet.height() / 2.0) <= 3,
+             qPrintable(QStringLiteral("page centre at %1,%2 on a %3 x %4 sheet")
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(sheet.width())
+                            .arg(sheet.height())));
+
+    const QStringList wrong = test::fretboardMismatches(*m_window, sheet, page.origin, 4.0);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
-    // The labels are printed where the page has them.
-    for (const QRect& label : {QRect(24, 136, 20, 20), QRect(88, 136, 60, 20),
-                               QRect(328, 136, 79, 15), QRect(416, 136, 70, 20)}) {
-        const QRectF onSheet(origin + QPointF(label.topLeft()) * 4, QSizeF(label.size()) * 4);
-        QVERIFY2(test::darkPixels(sheet, onSheet.toRect()) > 50,
+    // The labels are printed where the page has them, grown with it.
+    const auto onSheet = [&page](const QRect& r) {
+        return QRectF(page.origin + QPointF(r.topLeft()) * 4, QSizeF(r.size()) * 4).toRect();
+    };
+    for (const QRect& label :
+         {QRect(24, 136, 20, 20), QRect(88, 136, 60, 20), QRect(328, 136, 79, 15),
+          QRect(416, 136, 70, 20), QRect(504, 160, 50, 13)}) {
+        QVERIFY2(test::darkPixels(sheet, onSheet(label)) > 50,
                  qPrintable(QStringLiteral("no text at %1,%2").arg(label.x()).arg(label.y())));
     }
-    QCOMPARE(test::darkPixels(sheet,
-                              QRectF(origin + QPointF(200, 170) * 4, QSizeF(200, 40) * 4).toRect()),
-             0);
+    QCOMPARE(test::darkPixels(sheet, onSheet(QRect(200, 170, 200, 40))), 0);
 }
 
 void TestCupsPrint::refusedJobIsReported() {
@@ -165,6 +209,7 @@ void TestCupsPrint::refusedJobIsReported() {
 
 void TestCupsPrint::noDefaultPrinterIsReported() {
     QVERIFY(runTool("lpadmin", {"-x", kPrinter}));
+    QVERIFY(runTool("lpadmin", {"-x", kLetterPrinter}));
     QTest::mouseClick(m_window->cmdPrint(), Qt::LeftButton);
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
     QVERIFY2(m_fixture->dialogs().messages.first().text.startsWith("No printer is available"),

@@ -1,7 +1,8 @@
 #include "core/Fretboard.h"
 #include "draw/Artwork.h"
-#include "support/MainWindowFixture.h"
 #include "support/PdfFilePrinter.h"
+#include "support/CurrentFolder.h"
+#include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
 #include "support/PrintedSheet.h"
 #include "ui/main/Form1.h"
@@ -16,12 +17,14 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -65,6 +68,31 @@ void bringInto(Form1& window, const MainWindowState& state) {
         window.txtFormula()->setText(state.formulaAfterView);
 }
 
+// Device pixels to the inch of the PDF a print is written to.
+constexpr double kPdfDpi = 1200;
+
+QImage artworkAt(const QString& name, int scale) {
+    return test::artworkImage(name, scale).convertToFormat(QImage::Format_RGB32);
+}
+
+// Each pixel as a `factor` x `factor` block.
+QImage blocks(const QImage& image, int factor) {
+    QImage enlarged(image.size() * factor, QImage::Format_RGB32);
+    for (int y = 0; y < enlarged.height(); ++y)
+        for (int x = 0; x < enlarged.width(); ++x)
+            enlarged.setPixel(x, y, image.pixel(x / factor, y / factor));
+    return enlarged;
+}
+
+// Each picture the fretboard shows, once.
+QStringList picturesOnTheBoard(const Form1& window) {
+    QStringList names;
+    for (int cell = 1; cell <= fretboard::kCells; ++cell)
+        if (const QString name = window.fretboardCell(cell)->pictureName(); !names.contains(name))
+            names << name;
+    return names;
+}
+
 int topLevelPages() {
     int pages = 0;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -90,9 +118,13 @@ class TestFrmPrint : public QObject {
     void cellsShareMainWindowPictures();
     void pageOnSheet_data();
     void pageOnSheet();
+    void printsOnePdfPageMatchingTheWindow_data();
     void printsOnePdfPageMatchingTheWindow();
-    void printsTheDoubleSizePictures();
+    void printsThePicturesDrawnAfreshForTheSheet_data();
+    void printsThePicturesDrawnAfreshForTheSheet();
+    void printKeepsTheUsersOwnPicture_data();
     void printKeepsTheUsersOwnPicture();
+    void aPictureGoneFromDiskPrintsAsShown();
     void printingTwiceGivesTheSamePage();
     void pageIsBuiltAnewAndDropped();
     void failuresAreReported_data();
@@ -101,8 +133,14 @@ class TestFrmPrint : public QObject {
 
   private:
     std::unique_ptr<Form1> makeWindow(Printer* printer = nullptr);
+    // The program's pictures in a folder of their own and an empty working
+    // folder, as for the installed program.
+    std::unique_ptr<Form1> makeWindowWithProgramPictures(Printer* printer);
 
     std::optional<test::MainWindowFixture> m_fixture;
+    std::unique_ptr<PictureFolder> m_programFolder;
+    std::unique_ptr<QTemporaryDir> m_working;
+    std::optional<test::CurrentFolder> m_inWorking;
 };
 
 void TestFrmPrint::init() {
@@ -110,11 +148,26 @@ void TestFrmPrint::init() {
 }
 
 void TestFrmPrint::cleanup() {
+    m_inWorking.reset();
+    m_working.reset();
+    m_programFolder.reset();
     m_fixture.reset();
 }
 
 std::unique_ptr<Form1> TestFrmPrint::makeWindow(Printer* printer) {
     auto window = m_fixture->makeWindow({.load = false, .printer = printer});
+    if (!window->Form_Load())
+        qFatal("main window did not load");
+    return window;
+}
+
+std::unique_ptr<Form1> TestFrmPrint::makeWindowWithProgramPictures(Printer* printer) {
+    m_programFolder = std::make_unique<PictureFolder>();
+    m_working = std::make_unique<QTemporaryDir>();
+    m_inWorking.emplace(m_working->path());
+    auto window = m_fixture->makeWindow(
+        {.load = false, .printer = printer, .fallbackFolders = {m_programFolder->path()}});
+    m_fixture->loader().setScale(1);
     if (!window->Form_Load())
         qFatal("main window did not load");
     return window;
@@ -307,22 +360,31 @@ void TestFrmPrint::pageOnSheet_data() {
     QTest::addColumn<QRectF>("printable");
     QTest::addColumn<double>("dpi");
     QTest::addColumn<QRectF>("expected");
+    QTest::addColumn<int>("scale");
 
-    // A4 at 1200 dpi with 10 mm margins: natural size, 12.5 device pixels a page pixel.
-    const QRectF a4(0, 0, 9921.26, 14031.5);
-    const QRectF a4Printable(472.44, 472.44, 9921.26 - 944.88, 14031.5 - 944.88);
-    QTest::newRow("A4 natural size")
-        << a4 << a4Printable << 1200.0 << QRectF((9921.26 - 7862.5) / 2 - 472.44, 0, 7862.5, 2675);
-    // US Letter at 600 dpi, quarter-inch margins.
-    QTest::newRow("Letter natural size")
-        << QRectF(0, 0, 5100, 6600) << QRectF(150, 150, 4800, 6300) << 600.0
-        << QRectF((5100 - 3931.25) / 2 - 150, 0, 3931.25, 1337.5);
-    // A sheet narrower than the page: shrunk to the printable width.
-    QTest::newRow("narrow sheet") << QRectF(0, 0, 3000, 4000) << QRectF(100, 200, 2800, 3600)
-                                  << 600.0 << QRectF(0, 0, 2800, 2800.0 * 214 / 629);
-    // Lopsided margins: centred on the paper as long as it stays printable.
-    QTest::newRow("wide left margin") << QRectF(0, 0, 5100, 6600) << QRectF(1000, 150, 3950, 6300)
-                                      << 600.0 << QRectF(0, 0, 3931.25, 1337.5);
+    // Sheets turned across, at the 1200 dpi of the PDF the page is printed to.
+    // A4 with half-inch margins: 20 device pixels a page pixel, 1.6 times the
+    // screen size; centred to the nearest page pixel.
+    const QRectF a4(0, 0, 14031.5, 9921.26);
+    QTest::newRow("A4, half-inch margins")
+        << a4 << a4.adjusted(600, 600, -600, -600) << 1200.0
+        << QRectF(720 - 600, 2820 - 600, 629 * 20, 214 * 20) << 20;
+    // US Letter: 19, 1.52 times the screen size.
+    const QRectF letter(0, 0, 13200, 10200);
+    QTest::newRow("Letter, half-inch margins")
+        << letter << letter.adjusted(600, 600, -600, -600) << 1200.0
+        << QRectF(627 - 600, 3059 - 600, 629 * 19, 214 * 19) << 19;
+    // A printer that prints to the edge still leaves the sheet's own margin.
+    QTest::newRow("A4, no printer margins")
+        << a4 << a4 << 1200.0 << QRectF(720, 2820, 629 * 20, 214 * 20) << 20;
+    // The widest of the printer's margins goes all round.
+    QTest::newRow("Letter, one wide margin")
+        << letter << QRectF(900, 300, 12000, 9600) << 1200.0
+        << QRectF(936 - 900, 3168 - 300, 629 * 18, 214 * 18) << 18;
+    // Too small for a device pixel a page pixel: shrunk to fit and centred.
+    const double fit = (700.0 - 2 * 48) / 629;
+    QTest::newRow("narrow sheet") << QRectF(0, 0, 700, 1000) << QRectF(0, 0, 700, 1000) << 96.0
+                                  << QRectF(48, 500 - 107 * fit, 604, 214 * fit) << 1;
 }
 
 void TestFrmPrint::pageOnSheet() {
@@ -330,29 +392,47 @@ void TestFrmPrint::pageOnSheet() {
     QFETCH(QRectF, printable);
     QFETCH(double, dpi);
     QFETCH(QRectF, expected);
-    const QRectF got = pageRectOnSheet(QSize(629, 214), paper, printable, dpi);
-    QVERIFY2(qAbs(got.left() - expected.left()) < 0.01 && qAbs(got.top() - expected.top()) < 0.01 &&
-                 qAbs(got.width() - expected.width()) < 0.01 &&
-                 qAbs(got.height() - expected.height()) < 0.01,
+    QFETCH(int, scale);
+    const PagePlacement got = placePageOnSheet(QSize(629, 214), paper, printable, dpi);
+    const QRectF& r = got.rect;
+    QVERIFY2(qAbs(r.left() - expected.left()) < 0.01 && qAbs(r.top() - expected.top()) < 0.01 &&
+                 qAbs(r.width() - expected.width()) < 0.01 &&
+                 qAbs(r.height() - expected.height()) < 0.01,
              qPrintable(QStringLiteral("got %1,%2 %3x%4")
-                            .arg(got.left())
-                            .arg(got.top())
-                            .arg(got.width())
-                            .arg(got.height())));
+                            .arg(r.left())
+                            .arg(r.top())
+                            .arg(r.width())
+                            .arg(r.height())));
+    QCOMPARE(got.pictureScale, scale);
+}
+
+void TestFrmPrint::printsOnePdfPageMatchingTheWindow_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QSizeF>("sheetPoints"); // turned across
+    QTest::addColumn<int>("scale");          // device pixels a page pixel at 1200 dpi
+    QTest::newRow("A4") << int(QPageSize::A4) << QSizeF(841.89, 595.28) << 20;
+    QTest::newRow("Letter") << int(QPageSize::Letter) << QSizeF(792, 612) << 19;
 }
 
 void TestFrmPrint::printsOnePdfPageMatchingTheWindow() {
+    QFETCH(int, paper);
+    QFETCH(QSizeF, sheetPoints);
+    QFETCH(int, scale);
     QTemporaryDir out;
     const QString pdf = out.filePath("page.pdf");
-    PdfFilePrinter printer(pdf);
-    auto window = makeWindow(&printer);
+    PdfFilePrinter printer(pdf, QPageSize::PageSizeId(paper));
+    auto window = makeWindowWithProgramPictures(&printer);
     bringInto(*window, {kMajor, "C", false, true, "<i>x</i>"});
     QTest::mouseClick(window->cmdPrint(), Qt::LeftButton);
 
     QCOMPARE(printer.printCount(), 1);
-    QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
-             qPrintable(m_fixture->dialogs().messages.value(0).text));
+    QVERIFY2(m_fixture->dialogs().messages.isEmpty(), qPrintable(m_fixture->dialogs().messages.value(0).text));
     QCOMPARE(test::pdfPageCount(pdf), 1);
+    // The default printer's upright sheet, turned across.
+    const QSizeF points = test::pdfPageSize(pdf);
+    QVERIFY2(qAbs(points.width() - sheetPoints.width()) < 0.5 &&
+                 qAbs(points.height() - sheetPoints.height()) < 0.5,
+             qPrintable(QStringLiteral("%1 x %2 points").arg(points.width()).arg(points.height())));
 
     // The labels are text on the sheet, markup and all.
     const QString text = test::pdfText(pdf);
@@ -360,96 +440,193 @@ void TestFrmPrint::printsOnePdfPageMatchingTheWindow() {
              qPrintable(text));
     QVERIFY(text.contains("Fretloom"));
 
-    // At 384 dpi a page pixel is 4 sheet pixels: natural size, centred on
-    // the A4 sheet (595 points wide), under the half-inch top margin.
-    constexpr int kDpi = 384;
-    const QImage sheet = test::renderPdf(pdf, kDpi);
+    // Rendered so that a page pixel is 4 x 4 sheet pixels.
+    const double dpi = kPdfDpi * 4 / scale;
+    const QImage sheet = test::renderPdf(pdf, dpi);
     QVERIFY(!sheet.isNull());
-    const double sheetWidth = 595.0 / 72 * kDpi;
-    QVERIFY(qAbs(sheet.width() - sheetWidth) <= 1);
-    const QPointF origin((sheetWidth - 629 * 4) / 2, 0.5 * kDpi);
-    const QStringList wrong = test::fretboardMismatches(*window, sheet, origin, 4.0);
+    const test::PageOnSheet page = test::locatePage(*window, sheet);
+    QVERIFY2(qAbs(page.scale - 4) < 0.01, qPrintable(QString::number(page.scale)));
+    // As large as the sheet allows within its half-inch margins: well over
+    // half as large again as on the screen.
+    const QSizeF printed = QSizeF(page.sheetGrid.size()) / dpi * 25.4;
+    const double enlargement = page.sheetGrid.width() / dpi / (page.windowGrid.width() / 96.0);
+    qInfo("%s: the fretboard is %.1f x %.1f mm on the sheet, %.2f times its size on screen",
+          QTest::currentDataTag(), printed.width(), printed.height(), enlargement);
+    QVERIFY(enlargement >= 1.5);
+    QVERIFY(qAbs(enlargement - scale * 96 / kPdfDpi) < 0.005);
+    // Centred on the sheet, to the nearest page pixel.
+    const QPointF centre = page.origin + QPointF(629, 214) * 2;
+    QVERIFY2(qAbs(centre.x() - sheet.width() / 2.0) <= 3 &&
+                 qAbs(centre.y() - sheet.height() / 2.0) <= 3,
+             qPrintable(QStringLiteral("page centre at %1,%2 on a %3 x %4 sheet")
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(sheet.width())
+                            .arg(sheet.height())));
+    // Nothing is printed outside the page.
+    const QRect pageArea(page.origin.toPoint(), QSize(629, 214) * 4);
+    QVERIFY(pageArea.contains(test::inkBounds(sheet, sheet.rect())));
+
+    const QStringList wrong = test::fretboardMismatches(*window, sheet, page.origin, 4.0);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+
+    // The line of text and the program's name grow with the page.
+    const auto onSheet = [&page](const QRect& r) {
+        return QRectF(page.origin + QPointF(r.topLeft()) * 4, QSizeF(r.size()) * 4).toRect();
+    };
+    for (const QRect& label :
+         {QRect(24, 136, 20, 20), QRect(88, 136, 40, 20), QRect(328, 136, 79, 15),
+          QRect(416, 136, 70, 20), QRect(504, 160, 50, 13)})
+        QVERIFY2(test::darkPixels(sheet, onSheet(label)) > 50,
+                 qPrintable(QStringLiteral("no text at %1,%2").arg(label.x()).arg(label.y())));
+    frmPrint shown;
+    const double capitals = QFontMetricsF(shown.Label3()->font()).capHeight();
+    const QRect formula = test::inkBounds(sheet, onSheet(QRect(328, 132, 79, 24)));
+    QVERIFY2(qAbs(formula.height() / 4.0 - capitals) <= 1.5,
+             qPrintable(QStringLiteral("\"Formula:\" %1 page pixels high, capitals %2")
+                            .arg(formula.height() / 4.0)
+                            .arg(capitals)));
     // Under the fretboard, away from the labels, the sheet stays white.
-    QCOMPARE(sheet.pixel((origin + QPointF(300, 200) * 4).toPoint()), qRgb(255, 255, 255));
-    // Outside the page nothing is printed.
-    QCOMPARE(sheet.pixel((origin + QPointF(50, 300) * 4).toPoint()), qRgb(255, 255, 255));
+    QCOMPARE(test::darkPixels(sheet, onSheet(QRect(200, 170, 200, 40))), 0);
 }
 
-// Paper takes the @2x pictures: at 768 dpi every pixel of a double-size
-// picture covers 4 x 4 pixels of the sheet, and each must come out as drawn.
-void TestFrmPrint::printsTheDoubleSizePictures() {
-    test::writePictures(m_fixture->path(), PictureFolder::Sizes::WithDoubleSize);
+// The program's own pictures on paper are drawn afresh for the sheet: each
+// picture in the PDF holds exactly the artwork at the sheet's scale, one
+// picture pixel to a device pixel, stored losslessly and never smoothed.
+void TestFrmPrint::printsThePicturesDrawnAfreshForTheSheet_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<MainWindowState>("state");
+    QTest::newRow("A4, major as dots")
+        << int(QPageSize::A4) << 20 << MainWindowState{kMajor, "C", false, true, {}};
+    QTest::newRow("Letter, Dorian as numbers")
+        << int(QPageSize::Letter) << 19 << MainWindowState{kDorian, "F#(Gb)", true, true, {}};
+}
+
+void TestFrmPrint::printsThePicturesDrawnAfreshForTheSheet() {
+    QFETCH(int, paper);
+    QFETCH(int, scale);
+    QFETCH(MainWindowState, state);
+    QTemporaryDir out;
+    const QString pdf = out.filePath("page.pdf");
+    PdfFilePrinter printer(pdf, QPageSize::PageSizeId(paper));
+    auto window = makeWindowWithProgramPictures(&printer);
+    bringInto(*window, state);
+    const int reads = m_fixture->loader().readCount();
+    window->cmdPrint_Click();
+    QVERIFY2(m_fixture->dialogs().messages.isEmpty(), qPrintable(m_fixture->dialogs().messages.value(0).text));
+    // Drawn, not read.
+    QCOMPARE(m_fixture->loader().readCount(), reads);
+
+    const QList<test::PdfImage> images = test::pdfImages(pdf);
+    const QStringList names = picturesOnTheBoard(*window);
+    QCOMPARE(images.size(), names.size());
+    for (const test::PdfImage& image : images) {
+        QCOMPARE(image.type, "image");     // no transparency masks
+        QCOMPARE(image.encoding, "image"); // lossless, not JPEG
+        QVERIFY(!image.interpolated);
+        QCOMPARE(qRound(image.xPpi), qRound(kPdfDpi));
+        QCOMPARE(qRound(image.yPpi), qRound(kPdfDpi));
+    }
+    for (const QString& name : names) {
+        const QImage drawn = artworkAt(name, scale);
+        QVERIFY2(
+            std::any_of(images.begin(), images.end(),
+                        [&drawn](const test::PdfImage& image) { return image.pixels == drawn; }),
+            qPrintable(name));
+    }
+}
+
+// A picture of the user's own, in the working folder, is printed as it is:
+// each of its pixels a square block, its @2x file taken where the sheet's
+// scale is even.
+void TestFrmPrint::printKeepsTheUsersOwnPicture_data() {
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("withDoubleSize");
+    QTest::addColumn<bool>("fromDoubleSize");
+    QTest::newRow("A4") << int(QPageSize::A4) << 20 << false << false;
+    QTest::newRow("A4, with its @2x") << int(QPageSize::A4) << 20 << true << true;
+    QTest::newRow("Letter, with its @2x") << int(QPageSize::Letter) << 19 << true << false;
+}
+
+void TestFrmPrint::printKeepsTheUsersOwnPicture() {
+    QFETCH(int, paper);
+    QFETCH(int, scale);
+    QFETCH(bool, withDoubleSize);
+    QFETCH(bool, fromDoubleSize);
+    QTemporaryDir out;
+    const QString pdf = out.filePath("page.pdf");
+    PdfFilePrinter printer(pdf, QPageSize::PageSizeId(paper));
+    auto window = makeWindowWithProgramPictures(&printer);
+
+    // Every pixel a colour of its own, so an enlargement that blends or shifts shows.
+    QImage own(24, 16, QImage::Format_RGB32);
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x)
+            own.setPixel(x, y, qRgb(x * 10, y * 15, (x + y) % 2 ? 60 : 200));
+    QVERIFY(own.save(QDir::current().filePath("dot.bmp"), "BMP"));
+    // Finer detail around the same colours: each 2 x 2 block averages to its pixel.
+    QImage ownDouble(48, 32, QImage::Format_RGB32);
+    for (int y = 0; y < ownDouble.height(); ++y)
+        for (int x = 0; x < ownDouble.width(); ++x) {
+            const QRgb c = own.pixel(x / 2, y / 2);
+            ownDouble.setPixel(x, y, qRgb(qRed(c), qGreen(c), qBlue(c) + ((x + y) % 2 ? 8 : -8)));
+        }
+    if (withDoubleSize)
+        QVERIFY(ownDouble.save(QDir::current().filePath("dot@2x.bmp"), "BMP"));
+
+    bringInto(*window, {kMajor, "C", false, true, {}});
+    const QStringList names = picturesOnTheBoard(*window);
+    QVERIFY(names.contains("dot.bmp"));
+    window->cmdPrint_Click();
+    QVERIFY2(m_fixture->dialogs().messages.isEmpty(), qPrintable(m_fixture->dialogs().messages.value(0).text));
+
+    const QImage expected = fromDoubleSize ? blocks(ownDouble, scale / 2) : blocks(own, scale);
+    const QList<test::PdfImage> images = test::pdfImages(pdf);
+    QCOMPARE(images.size(), names.size());
+    const auto printedAs = [&images](const QImage& picture) {
+        return std::count_if(images.begin(), images.end(), [&picture](const test::PdfImage& image) {
+            return image.pixels == picture;
+        });
+    };
+    QCOMPARE(printedAs(expected), 1);
+    for (const QString& name : names)
+        if (name != "dot.bmp")
+            QVERIFY2(printedAs(artworkAt(name, scale)) == 1, qPrintable(name));
+
+    // On the sheet it stands where the window shows it.
+    const double dpi = kPdfDpi * 4 / scale;
+    const QImage sheet = test::renderPdf(pdf, dpi);
+    const test::PageOnSheet page = test::locatePage(*window, sheet);
+    QVERIFY2(qAbs(page.scale - 4) < 0.01, qPrintable(QString::number(page.scale)));
+    const QStringList wrong = test::fretboardMismatches(*window, sheet, page.origin, 4.0);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+}
+
+void TestFrmPrint::aPictureGoneFromDiskPrintsAsShown() {
     QTemporaryDir out;
     const QString pdf = out.filePath("page.pdf");
     PdfFilePrinter printer(pdf);
     auto window = makeWindow(&printer);
     bringInto(*window, {kMajor, "C", false, true, {}});
-    QCOMPARE(window->fretboardCell(1)->pixmap().devicePixelRatio(), 1.0);
-    const int reads = m_fixture->loader().readCount();
+    QVERIFY(QFile::remove(m_fixture->filePath("dot.bmp")));
     window->cmdPrint_Click();
-    QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
-             qPrintable(m_fixture->dialogs().messages.value(0).text));
-    // Each distinct picture on the fretboard once: space, o, dot, nut, blank, blank1, mark1, mark2.
-    QCOMPARE(m_fixture->loader().readCount(), reads + 8);
+    QVERIFY2(m_fixture->dialogs().messages.isEmpty(), qPrintable(m_fixture->dialogs().messages.value(0).text));
 
-    // Only the fretboard's part of the A4 sheet, 8 sheet pixels a page pixel.
-    constexpr int kDpi = 768;
-    const QPointF pageOrigin((595.0 / 72 * kDpi - 629 * 8) / 2, 0.5 * kDpi);
-    const QRect area(pageOrigin.toPoint(), QSize(629 * 8, 122 * 8));
-    const QImage sheet = test::renderPdf(pdf, kDpi, area);
-    QCOMPARE(sheet.size(), area.size());
-    const QPointF origin = pageOrigin - area.topLeft();
-    QStringList wrong;
-    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
-        const PictureCell* source = window->fretboardCell(cell);
-        const QImage expected = test::artworkImage(source->pictureName(), 2);
-        // The marker row lies over the nut's last row.
-        const int rows = cell == fretboard::kNutCell ? (104 - source->y()) * 2 : expected.height();
-        int mismatches = 0;
-        for (int y = 0; y < rows; ++y)
-            for (int x = 0; x < expected.width(); ++x) {
-                const QPointF page = QPointF(source->pos()) + QPointF(x + 0.5, y + 0.5) / 2;
-                const QRgb printed = sheet.pixel((origin + page * 8).toPoint());
-                mismatches += std::abs(qGray(printed) - qGray(expected.pixel(x, y))) > 24;
-            }
-        if (mismatches > 0)
-            wrong << QStringLiteral("Image%1 (%2 pixels)").arg(cell).arg(mismatches);
-    }
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
-}
-
-void TestFrmPrint::printKeepsTheUsersOwnPicture() {
-    PictureFolder programFolder(PictureFolder::Sizes::WithDoubleSize);
-    QTemporaryDir working;
-    QDir::setCurrent(working.path());
-    QImage red(24, 16, QImage::Format_RGB32);
-    red.fill(Qt::red);
-    QVERIFY(red.save(QDir(working.path()).filePath("dot.bmp"), "BMP"));
-
-    test::RecordingPrinter printer;
-    auto made = m_fixture->makeWindow(
-        {.load = false, .printer = &printer, .fallbackFolders = {programFolder.path()}});
-    m_fixture->loader().setScale(1);
-    Form1& window = *made;
-    QVERIFY(window.Form_Load());
-    bringInto(window, {kMajor, "C", false, true, {}});
-    window.cmdPrint_Click();
-    QVERIFY(m_fixture->dialogs().messages.isEmpty());
-
-    QCOMPARE(printer.pictures.size(), fretboard::kCells);
-    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
-        const QPixmap& printed = printer.pictures[cell - 1];
-        const PictureCell* source = window.fretboardCell(cell);
-        if (source->pictureName() == "dot.bmp") {
-            // No @2x beside the user's own dot: the dot shown is the dot printed.
-            QCOMPARE(printed.cacheKey(), source->pixmap().cacheKey());
-            QCOMPARE(printed.toImage().pixelColor(0, 0), QColor(Qt::red));
-        } else {
-            QCOMPARE(printed.devicePixelRatio(), 2.0);
-            QCOMPARE(printed.deviceIndependentSize(), source->pixmap().deviceIndependentSize());
-        }
-    }
+    const QImage shown = artworkAt("dot.bmp", 1);
+    const QList<test::PdfImage> images = test::pdfImages(pdf);
+    QCOMPARE(images.size(), picturesOnTheBoard(*window).size());
+    const auto dot = std::find_if(images.begin(), images.end(),
+                                  [&shown](const test::PdfImage& i) { return i.pixels == shown; });
+    QVERIFY(dot != images.end());
+    // Enlarged on the sheet as the others are, unsmoothed.
+    QCOMPARE(qRound(dot->xPpi), qRound(kPdfDpi / 20));
+    QVERIFY(!dot->interpolated);
+    // The others are still in the working folder: the user's own, enlarged whole.
+    QVERIFY(std::any_of(images.begin(), images.end(), [](const test::PdfImage& i) {
+        return i.pixels == blocks(artworkAt("nut.bmp", 1), 20);
+    }));
 }
 
 void TestFrmPrint::printingTwiceGivesTheSamePage() {

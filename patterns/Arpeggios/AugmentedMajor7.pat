@@ -1,0 +1,1 @@
+100010001001Augmented maj7 (maj7#5)

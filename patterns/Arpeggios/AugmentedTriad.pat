@@ -1,0 +1,1 @@
+100010001000Augmented triad (aug)

@@ -1,0 +1,1 @@
+100100100100Diminished 7th (dim7)

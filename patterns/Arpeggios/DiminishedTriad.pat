@@ -1,0 +1,1 @@
+100100100000Diminished triad (dim)

@@ -1,0 +1,1 @@
+100001010010Dominant 7th sus4

@@ -1,0 +1,1 @@
+100100100010Half-diminished (m7b5)

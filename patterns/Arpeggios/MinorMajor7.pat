@@ -1,0 +1,1 @@
+100100010001Minor-major 7th (mMaj7)

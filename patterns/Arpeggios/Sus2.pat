@@ -1,0 +1,1 @@
+101000010000Suspended 2nd (sus2)

@@ -1,0 +1,1 @@
+100001010000Suspended 4th (sus4)

@@ -1,0 +1,1 @@
+100101010100Minor 6 pentatonic

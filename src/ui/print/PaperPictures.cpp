@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+#include "ui/print/PaperPictures.h"
+
+#include "draw/Artwork.h"
+#include "ui/pictures/BitmapImage.h"
+#include "ui/pictures/PictureLoader.h"
+
+#include <algorithm>
+
+namespace fretloom {
+
+namespace {
+
+bool isArtwork(const QString& fileName) {
+    const std::string name = fileName.toStdString();
+    const auto& names = artwork::pictureFileNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+QPixmap atScale(const QImage& image, int scale) {
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
+}
+
+} // namespace
+
+QImage enlargedByWholeFactor(const QImage& image, int factor) {
+    // Opaque pictures stay opaque, so the sheet holds no transparency mask for them.
+    const QImage source = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                        : QImage::Format_RGB32);
+    QImage enlarged(source.width() * factor, source.height() * factor, source.format());
+    for (int y = 0; y < enlarged.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y / factor));
+        auto* to = reinterpret_cast<QRgb*>(enlarged.scanLine(y));
+        for (int x = 0; x < enlarged.width(); ++x)
+            to[x] = from[x / factor];
+    }
+    return enlarged;
+}
+
+PaperPictures::PaperPictures(PictureLoader& loader) : m_loader(loader) {}
+
+QPixmap PaperPictures::picture(const QString& fileName, const QPixmap& shown, int scale) {
+    const std::pair<QString, int> key{fileName, scale};
+    auto made = m_made.find(key);
+    if (made == m_made.end())
+        made = m_made.insert(key, drawnOrEnlarged(fileName, shown, scale));
+    return *made;
+}
+
+QPixmap PaperPictures::drawnOrEnlarged(const QString& fileName, const QPixmap& shown, int scale) {
+    if (m_loader.isProgramPicture(fileName) && isArtwork(fileName))
+        return atScale(toQImage(artwork::drawPicture(fileName.toStdString(), scale)), scale);
+    // The user's own: the @2x file where the scale takes it whole, else the picture itself.
+    if (scale % 2 == 0)
+        if (const std::optional<QPixmap> doubled = m_loader.loadDoubleSize(fileName))
+            return atScale(enlargedByWholeFactor(doubled->toImage(), scale / 2), scale);
+    if (const std::optional<QPixmap> single = m_loader.loadSingleSize(fileName))
+        return atScale(enlargedByWholeFactor(single->toImage(), scale), scale);
+    return shown;
+}
+
+} // namespace fretloom
