@@ -51,6 +51,7 @@ for size in 16x16 32x32 48x48 64x64 128x128; do
 done
 check "scalable icon" has /usr/share/icons/hicolor/scalable/apps/org.example.fretloom.svg
 check "manual page" has /usr/share/man/man1/fretloom.1.gz
+check "pattern file type" has /usr/share/mime/packages/org.example.fretloom.xml
 check "copyright" has /usr/share/doc/fretloom/copyright
 check "changelog" has /usr/share/doc/fretloom/changelog.gz
 check "nothing outside /usr" test -z "$(grep -v '^/usr/' "$work/contents" | grep -vx '/')"
