@@ -20,13 +20,26 @@ ensure_packages() {
 
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}" >/dev/null
+    echo "==> Installing the Debian packages: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    # Through env: sudo does not pass the caller's environment on.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
+        "${missing[@]}"
+}
+
+# Configures the build folder with the given cmake options.
+configure_fretloom() {
+    echo "==> Configuring the build in $FRETLOOM_BUILD"
+    cmake -S "$FRETLOOM_ROOT" -B "$FRETLOOM_BUILD" "$@" >/dev/null
+}
+
+# Builds the given targets, or everything.
+build_targets() {
+    echo "==> Building ${*:-everything}"
+    cmake --build "$FRETLOOM_BUILD" --parallel "$(nproc)" ${1:+--target "$@"}
 }
 
 build_fretloom() {
-    cmake -S "$FRETLOOM_ROOT" -B "$FRETLOOM_BUILD" "$@" >/dev/null
-    cmake --build "$FRETLOOM_BUILD" --parallel "$(nproc)"
+    configure_fretloom "$@"
+    build_targets
 }

@@ -64,6 +64,7 @@ check "desktop entry icon" grep -qx "Icon=$app_id" "$desktop"
 check "desktop entry name" grep -qx 'Name=Fretloom' "$desktop"
 metainfo=$share/metainfo/$app_id.metainfo.xml
 check "metainfo valid" appstreamcli validate --no-net --pedantic "$metainfo"
+check "metainfo names the licence" grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo"
 check "metainfo launches the entry" grep -q "<launchable type=\"desktop-id\">$app_id.desktop<" "$metainfo"
 
 # Typed as `fretloom` in an unrelated folder, with a fresh data folder: the

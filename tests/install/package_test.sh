@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks its control data and its files.
+# Builds the Debian package and checks its control data and its files, runs
+# Debian's own checks on it (lintian) and, when the build is hardened, checks
+# the program's hardening.
 set -euo pipefail
 build=$1
 version=$2 app_id=$3
+hardening=${4:-OFF}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -49,5 +52,41 @@ for size in 16x16 32x32 48x48 64x64 128x128; do
 done
 check "scalable icon" has /usr/share/icons/hicolor/scalable/apps/$app_id.svg
 check "manual page" has /usr/share/man/man1/fretloom.1.gz
+check "pattern file type" has /usr/share/mime/packages/$app_id.xml
+check "copyright" has /usr/share/doc/fretloom/copyright
+check "changelog" has /usr/share/doc/fretloom/changelog.gz
 check "nothing outside /usr" test -z "$(grep -v '^/usr/' "$work/contents" | grep -vx '/')"
+
+# Debian's checks: an error or a warning fails; notes are shown.
+if ! lintian --fail-on error,warning --info "$deb" >"$work/lintian" 2>&1; then
+    echo "FAIL: lintian"; fail=1
+fi
+cat "$work/lintian"
+
+if [ "$hardening" = ON ]; then
+    dpkg-deb -x "$deb" "$work/root"
+    program=$work/root/usr/bin/fretloom
+    hardening-check "$program" >"$work/hardening" || true
+    cat "$work/hardening"
+    for feature in "Position Independent Executable" "Stack protected" \
+        "Read-only relocations" "Immediate binding"; do
+        check "hardening-check: $feature" grep -q "^ $feature: yes" "$work/hardening"
+    done
+    # The rest the packaged program cannot show on Debian 12: hardening-check
+    # finds fortified calls only where the compiler knows a buffer's size, and
+    # there is none in the program; stack clash probes only in functions with
+    # frames over a page, and there are none; and no program gets the
+    # control-flow protection mark, as glibc's own start files lack it. So
+    # every compile unit of the unstripped program must name the flags ...
+    readelf --debug-dump=info "$build/fretloom" | grep -a 'DW_AT_producer.*GNU C++' \
+        >"$work/producers"
+    check "compile units of the program" test -s "$work/producers"
+    for flag in -fstack-protector-strong -fstack-clash-protection -fcf-protection; do
+        check "every compile unit built with $flag" \
+            test "$(grep -vc -- " $flag" "$work/producers")" -eq 0
+    done
+    # ... and every compile command fortify the source.
+    check "every file compiled with _FORTIFY_SOURCE=2" \
+        test "$(grep '"command"' "$build/compile_commands.json" | grep -vc -- -D_FORTIFY_SOURCE=2)" -eq 0
+fi
 exit $fail

@@ -1,8 +1,8 @@
 #include "core/Fretboard.h"
 #include "draw/Artwork.h"
-#include "support/PdfFilePrinter.h"
 #include "support/CurrentFolder.h"
 #include "support/MainWindowFixture.h"
+#include "support/PdfFilePrinter.h"
 #include "support/PictureFolder.h"
 #include "support/PrintedSheet.h"
 #include "ui/main/Form1.h"
@@ -426,7 +426,8 @@ void TestFrmPrint::printsOnePdfPageMatchingTheWindow() {
     QTest::mouseClick(window->cmdPrint(), Qt::LeftButton);
 
     QCOMPARE(printer.printCount(), 1);
-    QVERIFY2(m_fixture->dialogs().messages.isEmpty(), qPrintable(m_fixture->dialogs().messages.value(0).text));
+    QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
+             qPrintable(m_fixture->dialogs().messages.value(0).text));
     QCOMPARE(test::pdfPageCount(pdf), 1);
     // The default printer's upright sheet, turned across.
     const QSizeF points = test::pdfPageSize(pdf);
@@ -514,7 +515,8 @@ void TestFrmPrint::printsThePicturesDrawnAfreshForTheSheet() {
     bringInto(*window, state);
     const int reads = m_fixture->loader().readCount();
     window->cmdPrint_Click();
-    QVERIFY2(m_fixture->dialogs().messages.isEmpty(), qPrintable(m_fixture->dialogs().messages.value(0).text));
+    QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
+             qPrintable(m_fixture->dialogs().messages.value(0).text));
     // Drawn, not read.
     QCOMPARE(m_fixture->loader().readCount(), reads);
 
@@ -580,7 +582,8 @@ void TestFrmPrint::printKeepsTheUsersOwnPicture() {
     const QStringList names = picturesOnTheBoard(*window);
     QVERIFY(names.contains("dot.bmp"));
     window->cmdPrint_Click();
-    QVERIFY2(m_fixture->dialogs().messages.isEmpty(), qPrintable(m_fixture->dialogs().messages.value(0).text));
+    QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
+             qPrintable(m_fixture->dialogs().messages.value(0).text));
 
     const QImage expected = fromDoubleSize ? blocks(ownDouble, scale / 2) : blocks(own, scale);
     const QList<test::PdfImage> images = test::pdfImages(pdf);
@@ -612,7 +615,8 @@ void TestFrmPrint::aPictureGoneFromDiskPrintsAsShown() {
     bringInto(*window, {kMajor, "C", false, true, {}});
     QVERIFY(QFile::remove(m_fixture->filePath("dot.bmp")));
     window->cmdPrint_Click();
-    QVERIFY2(m_fixture->dialogs().messages.isEmpty(), qPrintable(m_fixture->dialogs().messages.value(0).text));
+    QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
+             qPrintable(m_fixture->dialogs().messages.value(0).text));
 
     const QImage shown = artworkAt("dot.bmp", 1);
     const QList<test::PdfImage> images = test::pdfImages(pdf);
