@@ -45,7 +45,9 @@ pixel_at() {
 
 # Starts the built program in a fresh working folder and waits for its main
 # window. Sets work (the folder, removed at exit), APP_PID, main (the window
-# id) and MX, MY (the top-left corner of its client area on the screen).
+# id) and MX, MY (the top-left corner of its client area on the screen). The
+# test ends it with exit_fretloom; the exit trap kills it only when the test
+# failed before that.
 start_fretloom() {
     work=$(mktemp -d)
     trap 'kill $XVFB_PID 2>/dev/null || true; kill $APP_PID 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -67,4 +69,33 @@ shoot_until() {
         sleep 0.2
     done
     return 0
+}
+
+# Waits for the program started as APP_PID to end by itself and checks that it
+# ended with status 0: a crash, or a sanitizer's report on the way out, fails.
+wait_for_exit() {
+    local status=0
+    for _ in $(seq 300); do
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$APP_PID" 2>/dev/null; then
+        echo "the program did not end"
+        return 1
+    fi
+    wait "$APP_PID" || status=$?
+    APP_PID=
+    [ "$status" -eq 0 ] || { echo "the program ended with status $status"; return 1; }
+}
+
+# Ends the program as a user does: Alt+X presses Exit on the main window.
+exit_fretloom() {
+    xdotool windowfocus --sync "$main" key alt+x
+    wait_for_exit
+}
+
+# Closes a window with its close box, as a window manager does when it is
+# clicked (there is none under Xvfb).
+close_window() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1"
 }
