@@ -60,15 +60,21 @@ start_fretloom() {
 }
 
 # Takes screenshots into a file until the pixel at (x, y) shows the colour, or
-# ten seconds have passed: a busy machine may repaint late.
+# ten seconds have passed: a busy machine may repaint late. Stops early when
+# the program has ended.
 shoot_until() {
     local shot=$1 x=$2 y=$3 colour=$4
     for _ in $(seq 50); do
         import -window root "$shot"
         [ "$(pixel_at "$shot" "$x" "$y")" = "$colour" ] && return 0
+        fretloom_running || return 0
         sleep 0.2
     done
     return 0
+}
+
+fretloom_running() {
+    [ -n "${APP_PID:-}" ] && kill -0 "$APP_PID" 2>/dev/null
 }
 
 # Waits for the program started as APP_PID to end by itself and checks that it
@@ -89,8 +95,11 @@ wait_for_exit() {
 }
 
 # Ends the program as a user does: Alt+X presses Exit on the main window.
+# A program that has already ended is not waited for, only its status checked.
 exit_fretloom() {
-    xdotool windowfocus --sync "$main" key alt+x
+    if fretloom_running; then
+        timeout 10 xdotool windowfocus --sync "$main" key alt+x || true
+    fi
     wait_for_exit
 }
 

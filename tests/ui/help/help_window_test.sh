@@ -35,10 +35,15 @@ for _ in $(seq 150); do
     import -window root "$work/shot.png"
     ring=$(pixel_at "$work/shot.png" $((MX + 40 + 24 * 7 + 11)) $((MY + 8 + 8)))
     [ "$ring" = "255,255,255" ] && break
+    fretloom_running || break
     sleep 0.1
 done
 [ -n "${FRETLOOM_SHOT:-}" ] && cp "$work/shot.png" "$FRETLOOM_SHOT"
-[ "$ring" = "255,255,255" ] || { echo "View did not draw with help open: $ring"; exit 1; }
+[ "$ring" = "255,255,255" ] || {
+    echo "View did not draw with help open: $ring"
+    fretloom_running || wait_for_exit
+    exit 1
+}
 count=$(xdotool search --onlyvisible --name '^Fretloom Help$' | wc -l)
 [ "$count" -eq 1 ] || { echo "$count help windows after using the main window"; exit 1; }
 
