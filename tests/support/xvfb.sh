@@ -24,12 +24,17 @@ start_xvfb() {
     unset QT_QPA_PLATFORM
 }
 
-# Waits for a visible window with exactly this title and prints its id.
+# Waits for a visible window with exactly this title and prints its id. Gives
+# up at once when the program started as APP_PID has ended.
 wait_for_window() {
     local title=$1 wid=""
     for _ in $(seq 300); do
         wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
         [ -n "$wid" ] && { echo "$wid"; return 0; }
+        if [ -n "${APP_PID:-}" ] && ! kill -0 "$APP_PID" 2>/dev/null; then
+            echo "the program ended before window '$title' appeared" >&2
+            return 1
+        fi
         sleep 0.1
     done
     echo "window '$title' did not appear" >&2
