@@ -43,3 +43,25 @@ build_fretloom() {
     configure_fretloom "$@"
     build_targets
 }
+
+# The whole suite a second time under AddressSanitizer, UndefinedBehaviorSanitizer
+# and LeakSanitizer, in a build folder of its own. -O1 and line tables only keep
+# the build quick while the reports still name files and lines; assertions stay on.
+FRETLOOM_SANITIZER_BUILD=${FRETLOOM_SANITIZER_BUILD:-$FRETLOOM_ROOT/build-sanitizers}
+
+build_fretloom_sanitized() {
+    local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
+    cmake -S "$FRETLOOM_ROOT" -B "$FRETLOOM_SANITIZER_BUILD" -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1 -fno-omit-frame-pointer $sanitize" \
+        -DCMAKE_EXE_LINKER_FLAGS_DEBUG="$sanitize" "$@" >/dev/null
+    cmake --build "$FRETLOOM_SANITIZER_BUILD" --parallel "$(nproc)"
+}
+
+# Runs CTest in the sanitized build. Any report ends the program with a failing
+# status, so the test fails; leaks wholly inside other libraries are suppressed.
+test_fretloom_sanitized() {
+    ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS="suppressions=$FRETLOOM_ROOT/tests/sanitizers/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+        ctest --test-dir "$FRETLOOM_SANITIZER_BUILD" --output-on-failure --parallel "$(nproc)" "$@"
+}

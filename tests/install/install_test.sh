@@ -2,6 +2,8 @@
 # Installs the built program into a temporary folder and checks what a user
 # gets: the installed files, the menu entry and AppStream data, and the
 # program started from an unrelated folder working in a fresh pattern folder.
+# The program is ended as a user ends it (Exit, then the close box) and must
+# end cleanly each time.
 set -euo pipefail
 build=$1 app_id=$2
 source "$(dirname "$0")/../support/xvfb.sh"
@@ -87,12 +89,11 @@ if wid=$(wait_for_window "Fretloom 4.0"); then
     done
     check "fretboard pictures shown" test "$nut" = "0,0,0"
     check "works in the pattern folder" test "$(readlink "/proc/$APP_PID/cwd")" = "$patterns"
+    main=$wid
+    exit_fretloom || { echo "FAIL: Exit"; cat "$work/first.log"; fail=1; }
 else
     echo "FAIL: main window did not open"; cat "$work/first.log"; fail=1
 fi
-kill "$APP_PID"
-wait "$APP_PID" 2>/dev/null || true
-APP_PID=
 check "pattern folder holds every preset" same_files "$share/fretloom/patterns" "$patterns" '*.pat'
 check "pattern folder holds every arpeggio" \
     same_files "$share/fretloom/patterns/Arpeggios" "$patterns/Arpeggios" '*.pat'
@@ -108,9 +109,15 @@ printf 'Mine,100000000001\r\n' >"$patterns/$preset"
 printf 'Mine,100000000001\r\n' >"$patterns/$arpeggio"
 [ "$other" != "$preset" ] && rm "$patterns/$other"
 [ "$other_arpeggio" != "$arpeggio" ] && rm "$patterns/$other_arpeggio"
-status=0
-QT_QPA_PLATFORM=offscreen timeout 3 fretloom 2>/dev/null || status=$?
-check "second start stayed up (exit $status)" test "$status" -eq 124
+fretloom 2>"$work/second.log" &
+APP_PID=$!
+if wid=$(wait_for_window "Fretloom 4.0"); then
+    # This time the user closes the main window with its close box.
+    close_window "$wid"
+    wait_for_exit || { echo "FAIL: close box"; cat "$work/second.log"; fail=1; }
+else
+    echo "FAIL: second start"; cat "$work/second.log"; fail=1
+fi
 check "user's file kept" bash -c "printf 'Mine,100000000001\r\n' | cmp -s - '$patterns/$preset'"
 check "removed preset back" cmp -s "$share/fretloom/patterns/$other" "$patterns/$other"
 check "user's arpeggio kept" bash -c "printf 'Mine,100000000001\r\n' | cmp -s - '$patterns/$arpeggio'"

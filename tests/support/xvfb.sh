@@ -24,12 +24,17 @@ start_xvfb() {
     unset QT_QPA_PLATFORM
 }
 
-# Waits for a visible window with exactly this title and prints its id.
+# Waits for a visible window with exactly this title and prints its id. Gives
+# up at once when the program started as APP_PID has ended.
 wait_for_window() {
     local title=$1 wid=""
     for _ in $(seq 300); do
         wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
         [ -n "$wid" ] && { echo "$wid"; return 0; }
+        if [ -n "${APP_PID:-}" ] && ! kill -0 "$APP_PID" 2>/dev/null; then
+            echo "the program ended before window '$title' appeared" >&2
+            return 1
+        fi
         sleep 0.1
     done
     echo "window '$title' did not appear" >&2
@@ -45,7 +50,9 @@ pixel_at() {
 
 # Starts the built program in a fresh working folder and waits for its main
 # window. Sets work (the folder, removed at exit), APP_PID, main (the window
-# id) and MX, MY (the top-left corner of its client area on the screen).
+# id) and MX, MY (the top-left corner of its client area on the screen). The
+# test ends it with exit_fretloom; the exit trap kills it only when the test
+# failed before that.
 start_fretloom() {
     work=$(mktemp -d)
     trap 'kill $XVFB_PID 2>/dev/null || true; kill $APP_PID 2>/dev/null || true; rm -rf "$work"' EXIT
@@ -58,13 +65,51 @@ start_fretloom() {
 }
 
 # Takes screenshots into a file until the pixel at (x, y) shows the colour, or
-# ten seconds have passed: a busy machine may repaint late.
+# ten seconds have passed: a busy machine may repaint late. Stops early when
+# the program has ended.
 shoot_until() {
     local shot=$1 x=$2 y=$3 colour=$4
     for _ in $(seq 50); do
         import -window root "$shot"
         [ "$(pixel_at "$shot" "$x" "$y")" = "$colour" ] && return 0
+        fretloom_running || return 0
         sleep 0.2
     done
     return 0
+}
+
+fretloom_running() {
+    [ -n "${APP_PID:-}" ] && kill -0 "$APP_PID" 2>/dev/null
+}
+
+# Waits for the program started as APP_PID to end by itself and checks that it
+# ended with status 0: a crash, or a sanitizer's report on the way out, fails.
+wait_for_exit() {
+    local status=0
+    for _ in $(seq 300); do
+        kill -0 "$APP_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$APP_PID" 2>/dev/null; then
+        echo "the program did not end"
+        return 1
+    fi
+    wait "$APP_PID" || status=$?
+    APP_PID=
+    [ "$status" -eq 0 ] || { echo "the program ended with status $status"; return 1; }
+}
+
+# Ends the program as a user does: Alt+X presses Exit on the main window.
+# A program that has already ended is not waited for, only its status checked.
+exit_fretloom() {
+    if fretloom_running; then
+        timeout 10 xdotool windowfocus --sync "$main" key alt+x || true
+    fi
+    wait_for_exit
+}
+
+# Closes a window with its close box, as a window manager does when it is
+# clicked (there is none under Xvfb).
+close_window() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1"
 }

@@ -2,7 +2,7 @@
 
 #include "draw/BoltIcon.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -44,10 +44,28 @@ QFont boldFont(double pointSize) {
 }
 
 void useGreyBackground(QWidget* window) {
-    QPalette grey = window->palette();
-    grey.setColor(QPalette::Window, kWindowGrey);
-    window->setPalette(grey);
     window->setAutoFillBackground(true);
+    const char* className = window->metaObject()->className();
+    // A class of Qt's own would turn every window of that kind grey: such a
+    // window gets a palette of its own.
+    if (!QByteArrayView(className).startsWith("fretloom::")) {
+        QPalette grey = window->palette();
+        grey.setColor(QPalette::Window, kWindowGrey);
+        window->setPalette(grey);
+        return;
+    }
+    // The grey is given to the window's class once, through the application,
+    // so every window of the class and every control in it share one palette.
+    // The style keys its cached pictures by palette: a palette made for each
+    // new window would fill the pixmap cache anew every time an editor opens.
+    if (QApplication::palette(className).color(QPalette::Window) != kWindowGrey) {
+        QPalette grey = QGuiApplication::palette();
+        grey.setColor(QPalette::Window, kWindowGrey);
+        // Marked as set nowhere, the palette is taken as it stands, not
+        // resolved into a fresh copy for each window.
+        grey.setResolveMask(0);
+        QApplication::setPalette(grey, className);
+    }
 }
 
 QPainterPath boltOutline(double scale, double offset) {
@@ -81,9 +99,15 @@ QImage drawBoltIcon(int size) {
 }
 
 QIcon programIcon() {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addPixmap(QPixmap::fromImage(drawBoltIcon(size)));
+    // Drawn once and shared: a new icon for each window would give its
+    // pictures new keys in the pixmap cache every time a window opens. The
+    // pictures go with the application, not after it.
+    static QIcon icon;
+    if (icon.isNull()) {
+        for (int size : {16, 32, 48, 64})
+            icon.addPixmap(QPixmap::fromImage(drawBoltIcon(size)));
+        qAddPostRoutine([] { icon = QIcon(); });
+    }
     return icon;
 }
 

@@ -23,7 +23,8 @@ QFont boldFont(double pointSize);
 // The light grey of the main window and the editor.
 inline const QColor kWindowGrey{224, 224, 224};
 
-// Fills a window's background, and that of its labels and options, with the grey.
+// Fills a window's background, and that of its labels and options, with the
+// grey. All windows of one of the program's classes share one palette.
 void useGreyBackground(QWidget* window);
 
 // The bolt's outline at `scale` pixels a grid unit, moved `offset` grid units
@@ -33,7 +34,7 @@ QPainterPath boltOutline(double scale, double offset = 0.0);
 // The lightning bolt drawn at a square size in pixels.
 QImage drawBoltIcon(int size);
 
-// The window icon shared by all of the program's windows.
+// The window icon shared by all of the program's windows, drawn once.
 QIcon programIcon();
 
 // Centres a top-level window on its screen's available area. The program

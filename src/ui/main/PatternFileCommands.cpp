@@ -1,11 +1,11 @@
 #include "ui/main/PatternFileCommands.h"
 
 #include "io/PatternFile.h"
+#include "ui/main/AtomicSave.h"
 #include "ui/services/Dialogs.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace fretloom {
 
@@ -35,18 +35,11 @@ std::optional<QByteArray> readExaminedBytes(const QString& path) {
     return bytes;
 }
 
-// QSaveFile writes beside the target and renames over it on commit; an
-// uncommitted file is discarded, so the target is either old or complete.
-// Unbuffered: with a write buffer, a write that fails while the buffer is
-// flushed at commit (a full disk) goes unnoticed and a cut file replaces the
-// old one.
-bool writeAtomically(const QString& path, const std::string& bytes) {
-    if (!isRegularOrAbsent(path))
-        return false;
-    QSaveFile file(path);
-    const auto size = static_cast<qint64>(bytes.size());
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-           file.write(bytes.data(), size) == size && file.commit();
+// The target is replaced only once the new content is completely written; a
+// failure leaves it as it was.
+bool saveToFile(const QString& path, const std::string& bytes) {
+    return isRegularOrAbsent(path) &&
+           atomicsave::replace(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 } // namespace
@@ -84,7 +77,7 @@ void PatternFileCommands::save(const Fields& pattern) {
 
     const std::optional<std::string> bytes =
         patternfile::write({pattern.mask.toStdU32String(), pattern.name.toStdU32String()});
-    if (!bytes || !writeAtomically(path, *bytes))
+    if (!bytes || !saveToFile(path, *bytes))
         reportFailure(QStringLiteral("Error saving file"));
 }
 

@@ -2,7 +2,8 @@
 # The built program under a real X server with the desktop's accessibility
 # bus: a screen reader's view of the fretboard through AT-SPI. The test runs
 # on a session bus of its own, with its own runtime folder for the
-# accessibility bus, so it never meets the desktop's.
+# accessibility bus, so it never meets the desktop's. Exit ends the program,
+# which must end cleanly.
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,6 +31,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 cd "$work"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/fretloom" 2>"$work/program.log" &
 APP_PID=$!
-wait_for_window "Fretloom 4.0" >/dev/null || { cat "$work/program.log"; exit 1; }
+main=$(wait_for_window "Fretloom 4.0") || { cat "$work/program.log"; exit 1; }
 # The system's Python, which has the AT-SPI bindings.
 /usr/bin/python3 "$here/read_cells.py" || { cat "$work/program.log"; exit 1; }
+exit_fretloom || { cat "$work/program.log"; exit 1; }

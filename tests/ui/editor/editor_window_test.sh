@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The editor in a real X window: Custom opens it centred, its built-in
 # pictures show on screen, Done hands the pattern over and closes it, and
-# View then draws the pattern in G.
+# View then draws the pattern in G; Exit ends the program cleanly.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../../support/xvfb.sh"
@@ -84,4 +84,5 @@ check "$work/view.png" "G ring edge" "MX + 40 + 24 * 2 + 5" "MY + 16" "0,0,0"
 check "$work/view.png" "F string" "MX + 40 + 11" "MY + 16" "0,0,0"
 check "$work/view.png" "F above string" "MX + 40 + 11" "MY + 12" "255,255,255"
 check "$work/view.png" "F# dot" "MX + 40 + 24 + 11" "MY + 14" "0,0,0"
+exit_fretloom || fail=1
 exit $fail

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program in a real X window: Help twice gives one help window of
 # the right size, the main window still works beside it, and Exit with the
-# help window open ends the program.
+# help window open ends the program, with status 0.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../../support/xvfb.sh"
@@ -35,17 +35,17 @@ for _ in $(seq 150); do
     import -window root "$work/shot.png"
     ring=$(pixel_at "$work/shot.png" $((MX + 40 + 24 * 7 + 11)) $((MY + 8 + 8)))
     [ "$ring" = "255,255,255" ] && break
+    fretloom_running || break
     sleep 0.1
 done
 [ -n "${FRETLOOM_SHOT:-}" ] && cp "$work/shot.png" "$FRETLOOM_SHOT"
-[ "$ring" = "255,255,255" ] || { echo "View did not draw with help open: $ring"; exit 1; }
+[ "$ring" = "255,255,255" ] || {
+    echo "View did not draw with help open: $ring"
+    fretloom_running || wait_for_exit
+    exit 1
+}
 count=$(xdotool search --onlyvisible --name '^Fretloom Help$' | wc -l)
 [ "$count" -eq 1 ] || { echo "$count help windows after using the main window"; exit 1; }
 
 press 576 264                                   # Exit
-for _ in $(seq 150); do
-    kill -0 "$APP_PID" 2>/dev/null || exit 0
-    sleep 0.1
-done
-echo "the program did not end after Exit"
-exit 1
+wait_for_exit

@@ -6,6 +6,7 @@
 #include "ui/widgets/PictureCell.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -98,6 +99,7 @@ class TestOpenAndSave : public QObject {
     void saveWrites();
     void presetsSaveBackByteForByte();
     void saveReplacesWithoutQuestion();
+    void saveClearsOldLeftoversOfKilledSaves();
     void failedSaveKeepsPreviousFile_data();
     void failedSaveKeepsPreviousFile();
 
@@ -400,6 +402,37 @@ void TestOpenAndSave::saveReplacesWithoutQuestion() {
     QCOMPARE(readFile(path("Mine.pat")), QByteArray("100101010010Minor pentatonic\r\n"));
     // No temporary file is left beside it.
     QCOMPARE(QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+// A save killed between writing and renaming leaves its temporary file; the
+// next save in that folder removes it once nothing can still be writing it.
+void TestOpenAndSave::saveClearsOldLeftoversOfKilledSaves() {
+    auto window = makeWindow();
+    QVERIFY(window);
+    const QString old = ".Mine.pat.fretloom-save-Ab12Cd";
+    const QString recent = ".Mine.pat.fretloom-save-Ef34Gh";
+    const QString lookalike = "Mine.pat.Ij56Kl";
+    for (const QString& name : {old, recent, lookalike}) {
+        QVERIFY(writeFile(path(name), "101011010101Ionian\r\n"));
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const int hours = name == recent ? 1 : 48;
+        QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600 * hours),
+                                 QFileDevice::FileModificationTime));
+    }
+    const QStringList before = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    setPattern(*window, kMajor, "Ionian");
+
+    clickSave(*window, path("Out.pat"));
+
+    QVERIFY(m_dialogs.messages.isEmpty());
+    QStringList expected = before;
+    expected.removeOne(old);
+    expected << "Out.pat";
+    expected.sort();
+    QStringList after = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    after.sort();
+    QCOMPARE(after, expected);
 }
 
 void TestOpenAndSave::failedSaveKeepsPreviousFile_data() {

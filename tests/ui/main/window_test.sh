@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The built program in a real X window: choose key C, press View, and check on
-# a screenshot that the root rings stand on the C notes of the fretboard.
+# a screenshot that the root rings stand on the C notes of the fretboard; then
+# Exit ends it cleanly.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../../support/xvfb.sh"
@@ -41,4 +42,5 @@ check "no line after the nut" 38 20 "255,255,255"
 check "background" 300 160 "224,224,224"
 # Image27 (string 2, fret 1) is a C as well.
 check "Image27 ring inside" $((40 + 11)) $((24 + 8)) "255,255,255"
+exit_fretloom || fail=1
 exit $fail

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+# The real program under a private Xvfb, driven as a user would: Alt+C opens
+# the editor and Alt+C (Cancel) closes it; Alt+H opens the help window and its
+# close box closes it. Prints the resident memory growth per 1,000 cycles
+# after the first ones. Usage: window_cycles_x.sh PROGRAM [CYCLES [WARM-UP]]
+set -euo pipefail
+program=$1 cycles=${2:-2000} warmup=${3:-100}
+support=$(cd "$(dirname "$0")/../tests/support" && pwd)
+source "$support/xvfb.sh"
+start_xvfb
+work=$(mktemp -d)
+trap 'kill $XVFB_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+cd "$work"
+"$program" 2>/dev/null &
+pid=$!
+main=$(wait_for_window "Fretloom 4.0")
+
+resident_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status"; }
+# Polls more often than the tests' helper: thousands of cycles add up.
+shown() { # title: prints the window id
+    local wid
+    for _ in $(seq 500); do
+        wid=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
+        [ -n "$wid" ] && { echo "$wid"; return 0; }
+        sleep 0.02
+    done
+    echo "window '$1' did not appear" >&2
+    return 1
+}
+gone() { # title
+    for _ in $(seq 500); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.02
+    done
+    echo "window '$1' stayed open" >&2
+    return 1
+}
+report() { # what before-kB after-kB
+    awk -v what="$1" -v a="$2" -v b="$3" -v n=$((cycles - warmup)) -v w="$warmup" -v c="$cycles" \
+        'BEGIN { printf "%s: %.3f MB per 1,000 cycles (resident %.1f MB after %d cycles, %.1f MB after %d)\n",
+                 what, (b - a) / 1024 / n * 1000, a / 1024, w, b / 1024, c }'
+}
+
+echo "real program under Xvfb, $cycles cycles, growth counted after $warmup"
+for i in $(seq "$cycles"); do
+    xdotool windowfocus --sync "$main" key alt+c
+    editor=$(shown "Enter a custom pattern")
+    xdotool windowfocus --sync "$editor" key alt+c
+    gone "Enter a custom pattern"
+    [ "$i" -eq "$warmup" ] && before=$(resident_kb)
+done
+report editor "$before" "$(resident_kb)"
+
+for i in $(seq "$cycles"); do
+    xdotool windowfocus --sync "$main" key alt+h
+    help=$(shown "Fretloom Help")
+    /usr/bin/python3 "$support/close_window.py" "$help"
+    gone "Fretloom Help"
+    [ "$i" -eq "$warmup" ] && before=$(resident_kb)
+done
+report "help window" "$before" "$(resident_kb)"
+
+xdotool windowfocus --sync "$main" key alt+x
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || { echo "the program ended with status $status" >&2; exit 1; }

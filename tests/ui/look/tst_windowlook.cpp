@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
+// The grey background and the window icon are made once and shared, so that a
+// window opened again and again finds the style's cached pictures under the
+// keys it left there, instead of adding new ones each time.
+
+#include "support/MainWindowFixture.h"
+#include "support/PictureFolder.h"
+#include "ui/look/WindowLook.h"
+#include "ui/main/Form1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+#include <optional>
+
+namespace fretloom {
+
+// A window class of the program's own, as the editor is.
+class GreyTestWindow : public QWidget {
+    Q_OBJECT
+  public:
+    explicit GreyTestWindow(bool controlsFirst) {
+        if (controlsFirst)
+            addControls();
+        useGreyBackground(this);
+        if (!controlsFirst)
+            addControls();
+    }
+
+    QLabel* label = nullptr;
+    QRadioButton* option = nullptr;
+    QPushButton* button = nullptr;
+
+  private:
+    void addControls() {
+        label = new QLabel(QStringLiteral("Label"), this);
+        label->setGeometry(0, 0, 120, 20);
+        option = new QRadioButton(QStringLiteral("Option"), this);
+        option->setGeometry(0, 20, 120, 20);
+        button = new QPushButton(QStringLiteral("Button"), this);
+        button->setGeometry(0, 40, 120, 30);
+        resize(160, 80);
+    }
+};
+
+} // namespace fretloom
+
+using namespace fretloom;
+
+namespace {
+
+void processDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget* visibleWindow(const char* name) {
+    processDeletes();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(name) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+// The keys under which the style caches what it draws for a window and its controls.
+QList<qint64> paletteKeys(const QWidget* window) {
+    QList<qint64> keys{window->palette().cacheKey()};
+    for (const QWidget* child : window->findChildren<QWidget*>())
+        keys << child->palette().cacheKey();
+    return keys;
+}
+
+} // namespace
+
+class TestWindowLook : public QObject {
+    Q_OBJECT
+  private slots:
+    void greyReachesLabelsAndOptions_data();
+    void greyReachesLabelsAndOptions();
+    void windowsOfOneClassShareOnePalette();
+    void otherWindowsKeepTheirColours();
+    void iconIsDrawnOnce();
+    void reopenedWindowsReuseTheirLook_data();
+    void reopenedWindowsReuseTheirLook();
+};
+
+void TestWindowLook::greyReachesLabelsAndOptions_data() {
+    QTest::addColumn<bool>("controlsFirst");
+    QTest::newRow("controls made after the grey") << false;
+    QTest::newRow("controls made before the grey") << true;
+}
+
+void TestWindowLook::greyReachesLabelsAndOptions() {
+    QFETCH(bool, controlsFirst);
+    GreyTestWindow window(controlsFirst);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.autoFillBackground());
+    for (const QWidget* widget :
+         {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.label),
+          static_cast<QWidget*>(window.option)})
+        QCOMPARE(widget->palette().color(QPalette::Window), kWindowGrey);
+    // On screen: the window's grey shows beside, and through, the label and the option.
+    const QImage shot = window.grab().toImage();
+    for (const QPoint& spot : {QPoint(150, 70), QPoint(115, 10), QPoint(115, 30)})
+        QCOMPARE(shot.pixelColor(spot), kWindowGrey);
+}
+
+void TestWindowLook::windowsOfOneClassShareOnePalette() {
+    QList<qint64> first;
+    {
+        GreyTestWindow window(false);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        first = paletteKeys(&window);
+    }
+    GreyTestWindow second(false);
+    second.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&second));
+    QCOMPARE(paletteKeys(&second), first);
+}
+
+void TestWindowLook::otherWindowsKeepTheirColours() {
+    const QColor standard = QApplication::palette().color(QPalette::Window);
+    QVERIFY(standard != kWindowGrey);
+    // A window of one of Qt's own classes takes the grey alone.
+    QWidget plain;
+    useGreyBackground(&plain);
+    QCOMPARE(plain.palette().color(QPalette::Window), kWindowGrey);
+    QWidget other;
+    QPushButton button;
+    QCOMPARE(other.palette().color(QPalette::Window), standard);
+    QCOMPARE(button.palette().color(QPalette::Window), standard);
+    // A grey program window leaves the windows of other classes as they were.
+    GreyTestWindow grey(false);
+    QWidget after;
+    QCOMPARE(after.palette().color(QPalette::Window), standard);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), standard);
+}
+
+void TestWindowLook::iconIsDrawnOnce() {
+    const QIcon first = programIcon();
+    QVERIFY(!first.isNull());
+    QCOMPARE(programIcon().cacheKey(), first.cacheKey());
+    QWidget a;
+    QWidget b;
+    a.setWindowIcon(programIcon());
+    b.setWindowIcon(programIcon());
+    QCOMPARE(a.windowIcon().cacheKey(), b.windowIcon().cacheKey());
+}
+
+// The editor and the help window, opened from the main window and closed
+// again, come back with the palettes and icon they had the first time.
+void TestWindowLook::reopenedWindowsReuseTheirLook_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("editor") << "Custom"
+                            << "frmCustom";
+    QTest::newRow("help window") << "cmdHelp"
+                                 << "frmHelp";
+}
+
+void TestWindowLook::reopenedWindowsReuseTheirLook() {
+    QFETCH(QString, button);
+    QFETCH(QString, window);
+    test::MainWindowFixture fixture;
+    const std::unique_ptr<Form1> made = fixture.makeWindow({.show = true});
+    QVERIFY(made);
+    Form1& main = *made;
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    auto* open = main.findChild<QPushButton*>(button);
+    QVERIFY(open);
+
+    QList<qint64> palettes;
+    qint64 icon = 0;
+    for (int round = 1; round <= 3; ++round) {
+        open->click();
+        QPointer<QWidget> shown = visibleWindow(qPrintable(window));
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        if (round == 1) {
+            palettes = paletteKeys(shown);
+            icon = shown->windowIcon().cacheKey();
+        } else {
+            QCOMPARE(paletteKeys(shown), palettes);
+            QCOMPARE(shown->windowIcon().cacheKey(), icon);
+        }
+        QCOMPARE(icon, programIcon().cacheKey());
+        shown->close();
+        processDeletes();
+        QVERIFY(shown.isNull());
+    }
+}
+
+QTEST_MAIN(TestWindowLook)
+#include "tst_windowlook.moc"
