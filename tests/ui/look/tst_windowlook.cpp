@@ -6,7 +6,6 @@
 // keys it left there, instead of adding new ones each time.
 
 #include "support/MainWindowFixture.h"
-#include "support/PictureFolder.h"
 #include "ui/look/WindowLook.h"
 #include "ui/main/Form1.h"
 

@@ -420,17 +420,17 @@ void TestOpenAndSave::saveClearsOldLeftoversOfKilledSaves() {
         QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600 * hours),
                                  QFileDevice::FileModificationTime));
     }
-    const QStringList before = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    const QStringList before = QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden);
     setPattern(*window, kMajor, "Ionian");
 
     clickSave(*window, path("Out.pat"));
 
-    QVERIFY(m_dialogs.messages.isEmpty());
+    QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QStringList expected = before;
     expected.removeOne(old);
     expected << "Out.pat";
     expected.sort();
-    QStringList after = QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::Hidden);
+    QStringList after = QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden);
     after.sort();
     QCOMPARE(after, expected);
 }
