@@ -21,6 +21,9 @@ namespace {
 
 const QString kMarker = QStringLiteral(".fretloom-save-");
 constexpr int kRandomLength = 6;
+// A long file name is cut in the temporary name, which must stay within the
+// file system's 255 bytes however the name is encoded.
+constexpr int kNameLength = 50;
 
 QString randomSuffix() {
     static constexpr char kChars[] =
@@ -59,8 +62,8 @@ bool writeAll(int fd, QByteArrayView bytes) {
 // as it would a new file's. Returns the descriptor and sets temporary.
 int createTemporary(const QFileInfo& target, QByteArray& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = QFile::encodeName(
-            target.dir().filePath(QLatin1Char('.') + target.fileName() + kMarker + randomSuffix()));
+        temporary = QFile::encodeName(target.dir().filePath(
+            QLatin1Char('.') + target.fileName().left(kNameLength) + kMarker + randomSuffix()));
         const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;

@@ -27,7 +27,7 @@ inline constexpr std::chrono::hours kLeftoverAge{24};
 bool replace(const QString& path, QByteArrayView bytes);
 
 // Whether a file name is one that replace() gives its temporary files:
-// ".<file name>.fretloom-save-" and six letters or digits.
+// ".<file name, cut to 50 characters>.fretloom-save-" and six letters or digits.
 bool isTemporaryName(const QString& fileName);
 
 // Removes from a folder the temporary files of interrupted saves: regular

@@ -52,6 +52,7 @@ class TestAtomicSave : public QObject {
 
     void writesNewFileWithTheUsualMode();
     void replacesKeepingPermissions();
+    void savesUnderTheLongestName();
     void followsSymbolicLink();
     void temporaryNames_data();
     void temporaryNames();
@@ -89,6 +90,17 @@ void TestAtomicSave::replacesKeepingPermissions() {
     QCOMPARE(readFile(path("Mine.pat")), kNew);
     QCOMPARE(modeOf(path("Mine.pat")), mode_t(0640));
     QCOMPARE(entries(m_dir->path()), QStringList{"Mine.pat"});
+}
+
+// A name as long as the file system allows still saves: the temporary name
+// takes only the start of it.
+void TestAtomicSave::savesUnderTheLongestName() {
+    const QString name = QString(251, QLatin1Char('x')) + ".pat";
+    QVERIFY(atomicsave::replace(path(name), kNew));
+    QCOMPARE(readFile(path(name)), kNew);
+    QVERIFY(atomicsave::replace(path(name), kOld));
+    QCOMPARE(readFile(path(name)), kOld);
+    QCOMPARE(entries(m_dir->path()), QStringList{name});
 }
 
 void TestAtomicSave::followsSymbolicLink() {
