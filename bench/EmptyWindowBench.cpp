@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 // The yardstick for start-up: an empty 626 x 288 Qt Widgets window that is
 // shown, goes idle and quits.
 

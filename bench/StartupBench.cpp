@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 // Starts the main window exactly as the program does, lets the event loop
 // show it and go idle, then quits: one start-up, timed as a whole process.
 

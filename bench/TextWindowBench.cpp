@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 // A fairer yardstick for start-up: the empty 626 x 288 window with one line
 // of text, so it pays, as every window that shows text does, for loading the
 // system's font database.

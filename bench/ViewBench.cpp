@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 // Presses View a number of times on the main window with the chromatic
 // pattern in Numbers mode (the most distinct pictures a View can need) and
 // reports how many picture files each View read. Run under callgrind for the

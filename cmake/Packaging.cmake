@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
 # A Debian package of the installed program: cpack -G DEB in the build folder.
 set(CPACK_PACKAGE_NAME fretloom)
 set(CPACK_PACKAGE_VENDOR "Fretloom developers")

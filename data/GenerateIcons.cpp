@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 // Writes the program's theme icons: PNGs drawn by the same code as the window
 // icon, and a scalable SVG from the same outline and colours; and the icon of
 // its pattern files, the same bolt on a sheet of paper.

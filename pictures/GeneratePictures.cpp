@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 // Writes every cell picture into a folder, each also at double size for
 // high-density screens and for printing: the program's picture files are
 // drawn by code, so their artwork can be read and changed like any source.

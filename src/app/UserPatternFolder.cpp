@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 #include "app/UserPatternFolder.h"
 
 #include <QCoreApplication>

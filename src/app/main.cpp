@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 #include "BuildInfo.h"
 #include "app/UserPatternFolder.h"
 #include "ui/main/Form1.h"

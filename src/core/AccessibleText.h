@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 #pragma once
 
 // What a screen reader says for each picture cell: the words behind the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 #pragma once
 
 // The pattern file: one line of 8-bit text, the 12-character formula mask,

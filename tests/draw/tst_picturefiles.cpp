@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 // The picture files the build places beside the program: every picture the
 // artwork draws is there at both sizes, byte for byte as drawn now, so a
 // deleted or stale picture fails here.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
 # Installs the built program into a temporary folder and checks what a user
 # gets: the installed files, the menu entry and AppStream data, and the
 # program started from an unrelated folder working in a fresh pattern folder.

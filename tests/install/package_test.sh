@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
 # Builds the Debian package and checks its control data and its files, runs
 # Debian's own checks on it (lintian) and, when the build is hardened, checks
 # the program's hardening.

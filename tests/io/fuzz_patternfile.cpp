@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 // libFuzzer target for the pattern file reader. Any byte string must read
 // without a crash or a read past its end, give fields the format can hold,
 // write back, and read back the same.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
 # Runs the pattern file fuzzer for a bounded time, seeded with the preset
 # library. Usage: fuzz_patternfile.sh FUZZER SEED_DIR WORK_DIR [SECONDS]
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 #pragma once
 
 // Makes a folder the working folder for as long as it lives, and goes back to

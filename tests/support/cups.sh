@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
 # A private CUPS server for one test: its own configuration, spool and socket
 # in a temporary folder, so the machine's own printers are never touched.
 # Source it from a bash test script; start_cups sets CUPS_SERVER.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
 # Starts a private Xvfb for one test and stops it when the test's shell exits.
 # Sets DISPLAY. Source it from a bash test script.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 // What assistive technology reads for the picture cells of the main window,
 // the editor and the print page, asked the way a screen reader's bridge asks.
 

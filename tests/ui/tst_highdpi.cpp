@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 // Runs with QT_SCALE_FACTOR=2: a screen with two device pixels per logical pixel.
 
 #include "core/Fretboard.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 #pragma once
 
 // Open and Save of the main window: the file dialogs, the pattern file on

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 #pragma once
 
 // The fretboard's 177 picture cells Image1..Image177, laid out from the core's

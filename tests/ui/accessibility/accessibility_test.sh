@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
 # The built program under a real X server with the desktop's accessibility
 # bus: a screen reader's view of the fretboard through AT-SPI. The test runs
 # on a session bus of its own, with its own runtime folder for the

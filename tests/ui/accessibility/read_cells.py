@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
 """Walks Fretloom's windows through AT-SPI as a screen reader does: builds the
 major pattern in the editor, views it in C, and reads what the cells say.
 Prints every name it checks; exits non-zero on the first one that is wrong."""

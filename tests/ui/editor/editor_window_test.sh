@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
 # The editor in a real X window: Custom opens it centred, its built-in
 # pictures show on screen, Done hands the pattern over and closes it, and
 # View then draws the pattern in G; Exit ends the program cleanly.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
 # The built program in a real X window: Help twice gives one help window of
 # the right size, the main window still works beside it, and Exit with the
 # help window open ends the program, with status 0.

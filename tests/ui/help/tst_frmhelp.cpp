@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 #include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
 #include "ui/help/frmHelp.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 // The help document as the help window shows it: read back from the view's
 // QTextDocument and its layout, never from the stored text.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 // Open and Save with the real dialogs: Qt's own file dialog and message box,
 // driven the way a user would.
 

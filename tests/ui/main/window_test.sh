@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
 # The built program in a real X window: choose key C, press View, and check on
 # a screenshot that the root rings stand on the C notes of the fretboard; then
 # Exit ends it cleanly.

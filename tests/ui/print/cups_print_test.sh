@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
 # Prints from the program through a private CUPS server whose default printer
 # writes PostScript to a file, and checks the sheet (tst_cupsprint). The
 # server runs its backends only as root; elsewhere the test is skipped.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 // Prints through the real print path: the program's SystemPrinter, Qt's
 // default printer and a CUPS server. Run by cups_print_test.sh, which starts
 // a private server whose printers, one for A4 and one for US Letter, write

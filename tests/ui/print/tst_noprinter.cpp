@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
 // Run with CUPS_SERVER pointing at a socket no print server listens on.
 
 #include "core/Fretboard.h"
