@@ -11,7 +11,7 @@ support=$(cd "$(dirname "$0")/../tests/support" && pwd)
 source "$support/xvfb.sh"
 start_xvfb
 work=$(mktemp -d)
-trap 'kill $XVFB_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+at_exit 'rm -rf "$work"'
 cd "$work"
 "$program" 2>/dev/null &
 pid=$!

@@ -14,7 +14,8 @@ source "$(dirname "$0")/../support/xvfb.sh"
 start_xvfb
 work=$(mktemp -d)
 APP_PID=
-trap 'kill $APP_PID 2>/dev/null || true; kill $XVFB_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+at_exit 'rm -rf "$work"'
+at_exit 'kill $APP_PID 2>/dev/null'
 root=$work/root
 DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
 share=$root/usr/share

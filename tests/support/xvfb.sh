@@ -1,30 +1,74 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The Fretloom developers
 
-# Starts a private Xvfb for one test and stops it when the test's shell exits.
-# Sets DISPLAY. Source it from a bash test script.
+# A private Xvfb for one test, stopped when the test's shell exits, and the
+# steps a real-window test shares. Source it from a bash test script; add
+# clean-up steps with at_exit rather than a trap of your own.
 
-start_xvfb() {
-    local fdfile
-    fdfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fdfile" 2>/dev/null &
-    XVFB_PID=$!
-    trap 'kill $XVFB_PID 2>/dev/null || true' EXIT
-    # Xvfb writes its display number once it takes connections; on a busy
-    # machine that can take several seconds.
-    for _ in $(seq 600); do
-        [ -s "$fdfile" ] && break
-        sleep 0.05
+# Steps run when the test's shell exits, the latest first: the program is
+# ended before its X server, and the server before its files go.
+EXIT_STEPS=()
+at_exit() {
+    EXIT_STEPS=("$1" "${EXIT_STEPS[@]}")
+}
+run_exit_steps() {
+    local step
+    for step in "${EXIT_STEPS[@]}"; do
+        eval "$step" || true
     done
-    if [ ! -s "$fdfile" ]; then
-        echo "Xvfb did not start" >&2
-        rm -f "$fdfile"
-        return 1
-    fi
-    DISPLAY=":$(head -n1 "$fdfile")"
-    export DISPLAY
-    rm -f "$fdfile"
-    unset QT_QPA_PLATFORM
+}
+trap run_exit_steps EXIT
+
+# Starts Xvfb on a display of its own and checks that a client can connect
+# before handing it over. The number is chosen here, not by Xvfb's
+# -displayfd: servers that probe numbers at the same moment can take each
+# other's sockets away. A number is tried only while this test holds its lock
+# file and no X server has its lock; the lock stays held, by the test and by
+# its server, until both have ended.
+start_xvfb() {
+    local n log lockdir=${TMPDIR:-/tmp}/fretloom-xvfb
+    mkdir -p "$lockdir"
+    log=$(mktemp)
+    for n in $(seq 20 199); do
+        exec {XVFB_LOCK_FD}>"$lockdir/$n.lock"
+        if ! flock -n "$XVFB_LOCK_FD" || [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then
+            exec {XVFB_LOCK_FD}>&-
+            continue
+        fi
+        # -noreset: a server resets when its last client leaves and refuses
+        # clients meanwhile; the check below is such a client.
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$log" &
+        XVFB_PID=$!
+        # On a busy machine the server can take several seconds to take clients.
+        for _ in $(seq 300); do
+            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                DISPLAY=:$n
+                export DISPLAY
+                unset QT_QPA_PLATFORM
+                rm -f "$log"
+                at_exit stop_xvfb
+                return 0
+            fi
+            kill -0 "$XVFB_PID" 2>/dev/null || break
+            sleep 0.05
+        done
+        echo "Xvfb on :$n took no client; its log:" >&2
+        cat "$log" >&2
+        stop_xvfb
+    done
+    rm -f "$log"
+    echo "Xvfb did not start" >&2
+    return 1
+}
+
+# Stops the server and waits until it has gone, so that its ending never
+# overlaps the next test's server on the same display number.
+stop_xvfb() {
+    [ -n "${XVFB_PID:-}" ] || return 0
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+    exec {XVFB_LOCK_FD}>&-
 }
 
 # Waits for a visible window with exactly this title and prints its id. Gives
@@ -58,7 +102,8 @@ pixel_at() {
 # failed before that.
 start_fretloom() {
     work=$(mktemp -d)
-    trap 'kill $XVFB_PID 2>/dev/null || true; kill $APP_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+    at_exit 'rm -rf "$work"'
+    at_exit 'kill $APP_PID 2>/dev/null'
     cd "$work"
     "$1/fretloom" &
     APP_PID=$!

@@ -24,7 +24,8 @@ source "$here/../../support/xvfb.sh"
 start_xvfb
 work=$(mktemp -d)
 APP_PID=
-trap 'kill $APP_PID 2>/dev/null || true; kill $XVFB_PID 2>/dev/null || true; rm -rf "$work"' EXIT
+at_exit 'rm -rf "$work"'
+at_exit 'kill $APP_PID 2>/dev/null'
 
 # The accessibility bus is started on demand; asking for its address starts it
 # before the program looks for it.
