@@ -31,6 +31,31 @@ inline QPushButton* addButton(const frmCustom& editor, int slot) {
     return control<QPushButton>(editor, QString("Command%1").arg(slot - 1));
 }
 
+// The editor's Remove button of a slot (2-12).
+inline QPushButton* removeButton(const frmCustom& editor, int slot) {
+    return control<QPushButton>(editor, QString("Command%1").arg(slot + 10));
+}
+
+// Plays one step of a table row: "dots" or "numbers" picks the view mode,
+// "+N" presses slot N's Add button, "-N" its Remove button.
+inline void pressStep(const frmCustom& editor, const QString& step) {
+    if (step == "dots" || step == "numbers")
+        click(control(editor, step == "dots" ? "optDots" : "optNumbers"));
+    else if (step.startsWith('+'))
+        click(addButton(editor, step.mid(1).toInt()));
+    else
+        click(removeButton(editor, step.mid(1).toInt()));
+}
+
+// Leaves the editor without Done: by its close box, as a window manager closes
+// it, or by Cancel.
+inline void leaveEditor(frmCustom& editor, bool closeBox) {
+    if (closeBox)
+        QVERIFY(editor.close());
+    else
+        click(control(editor, "CustomCancel"));
+}
+
 // The cell each column shows, one letter a column: 'o' ring, 'n' number, 'd'
 // dot, '.' blank; '?' when a column shows no cell or more than one.
 inline QString visibleColumns(const frmCustom& editor) {

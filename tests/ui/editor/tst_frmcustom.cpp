@@ -31,15 +31,14 @@ using namespace fretloom;
 using fretloom::test::addButton;
 using fretloom::test::click;
 using fretloom::test::control;
+using fretloom::test::leaveEditor;
+using fretloom::test::pressStep;
+using fretloom::test::removeButton;
 using fretloom::test::visibleColumns;
 
 namespace {
 
 const QString kRootTip = "This is the root note, and cannot be removed.";
-
-QPushButton* removeButton(const frmCustom& editor, int slot) {
-    return editor.findChild<QPushButton*>(QString("Command%1").arg(slot + 10));
-}
 
 // Types one character as the keyboard would, whatever the character.
 void typeCharacter(QWidget* widget, const QString& text) {
@@ -304,12 +303,7 @@ void TestFrmCustom::visibleCellPerColumn() {
     QFETCH(QString, mask);
     frmCustom* editor = openEditor();
     for (const QString& step : steps) {
-        if (step == "dots" || step == "numbers")
-            click(control(*editor, step == "dots" ? "optDots" : "optNumbers"));
-        else if (step.startsWith('+'))
-            click(addButton(*editor, step.mid(1).toInt()));
-        else
-            click(removeButton(*editor, step.mid(1).toInt()));
+        pressStep(*editor, step);
         QVERIFY2(!visibleColumns(*editor).contains('?'), qPrintable(step));
     }
     QCOMPARE(visibleColumns(*editor), columns);
@@ -371,14 +365,8 @@ void TestFrmCustom::doneHandsOverPattern() {
     QFETCH(QString, mask);
     QFETCH(QString, formula);
     frmCustom* editor = openEditor();
-    for (const QString& step : steps) {
-        if (step == "dots" || step == "numbers")
-            click(control(*editor, step == "dots" ? "optDots" : "optNumbers"));
-        else if (step.startsWith('+'))
-            click(addButton(*editor, step.mid(1).toInt()));
-        else
-            click(removeButton(*editor, step.mid(1).toInt()));
-    }
+    for (const QString& step : steps)
+        pressStep(*editor, step);
     QTest::keyClicks(control(*editor, "CustomName"), name);
     // The pattern is handed over while the editor is still open.
     QList<bool> openWhenChosen;
@@ -415,10 +403,7 @@ void TestFrmCustom::cancelAndCloseBoxHandOverNothing() {
     click(addButton(*editor, 6));
     QTest::keyClicks(control(*editor, "CustomName"), "Dropped");
 
-    if (closeBox)
-        QVERIFY(editor->close());
-    else
-        click(control(*editor, "CustomCancel"));
+    leaveEditor(*editor, closeBox);
 
     QVERIFY(!editor->isVisible());
     QCOMPARE(chosen.count(), 0);

@@ -26,6 +26,7 @@ using namespace fretloom;
 using fretloom::test::addButton;
 using fretloom::test::click;
 using fretloom::test::control;
+using fretloom::test::leaveEditor;
 using fretloom::test::visibleColumns;
 
 namespace {
@@ -312,10 +313,7 @@ void TestCustomCommand::cancelAndCloseBoxWriteNothing() {
     click(addButton(*editor, 6));
     QTest::keyClicks(control(*editor, "CustomName"), "Dropped");
 
-    if (closeBox)
-        QVERIFY(editor->close());
-    else
-        click(control(*editor, "CustomCancel"));
+    leaveEditor(*editor, closeBox);
 
     QVERIFY(!editor->isVisible());
     test::processDeletes();
