@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <algorithm>
 #include <cmath>
@@ -239,6 +240,52 @@ QStringList fretboardMismatches(Form1& mainWindow, const QImage& sheet, QPointF 
                               .arg(first);
     }
     return mismatches;
+}
+
+PrintedPage readPrintedPage(Form1& mainWindow, const QImage& sheet, double dpi) {
+    constexpr double kSheetPixels = 4; // to a page pixel
+    const QSizeF pageSize(629, 214);
+    PrintedPage printed;
+    printed.page = locatePage(mainWindow, sheet);
+    const PageOnSheet& page = printed.page;
+    if (std::abs(page.scale - kSheetPixels) >= 0.01) {
+        printed.faults << QStringLiteral("the page is drawn %1 sheet pixels a page pixel, not 4")
+                              .arg(page.scale);
+        return printed;
+    }
+    printed.enlargement = page.sheetGrid.width() / dpi / (page.windowGrid.width() / 96.0);
+    const QSizeF millimetres = QSizeF(page.sheetGrid.size()) / dpi * 25.4;
+    qInfo("%s: the fretboard is %.1f x %.1f mm on the sheet, %.2f times its size on screen",
+          QTest::currentDataTag(), millimetres.width(), millimetres.height(),
+          printed.enlargement);
+    if (printed.enlargement < 1.5)
+        printed.faults << QStringLiteral("only %1 times its size on screen")
+                              .arg(printed.enlargement);
+
+    const QPointF centre = page.origin + QPointF(pageSize.width(), pageSize.height()) *
+                                             (kSheetPixels / 2);
+    if (std::abs(centre.x() - sheet.width() / 2.0) > 3 ||
+        std::abs(centre.y() - sheet.height() / 2.0) > 3)
+        printed.faults << QStringLiteral("page centre at %1,%2 on a %3 x %4 sheet")
+                              .arg(centre.x())
+                              .arg(centre.y())
+                              .arg(sheet.width())
+                              .arg(sheet.height());
+
+    const QStringList wrong = fretboardMismatches(mainWindow, sheet, page.origin, kSheetPixels);
+    if (!wrong.isEmpty())
+        printed.faults << QStringLiteral("cells unlike the window: ") + wrong.join(", ");
+
+    // Key, pattern name, "Formula:", the formula and the program's name.
+    for (const QRect& label :
+         {QRect(24, 136, 20, 20), QRect(88, 136, 40, 20), QRect(328, 136, 79, 15),
+          QRect(416, 136, 70, 20), QRect(504, 160, 50, 13)}) {
+        if (darkPixels(sheet, page.toSheet(label)) <= 50)
+            printed.faults << QStringLiteral("no text at %1,%2").arg(label.x()).arg(label.y());
+    }
+    if (darkPixels(sheet, page.toSheet(QRect(200, 170, 200, 40))) != 0)
+        printed.faults << QStringLiteral("ink under the fretboard, away from the labels");
+    return printed;
 }
 
 } // namespace fretloom::test

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -72,6 +73,12 @@ struct PageOnSheet {
     QRect sheetGrid;  // and on the sheet, in sheet pixels
     double scale = 0; // sheet pixels to a page pixel
     QPointF origin;   // the page's top-left on the sheet
+
+    // An area of the page, in page pixels, on the sheet.
+    QRect toSheet(const QRect& area) const {
+        return QRectF(origin + QPointF(area.topLeft()) * scale, QSizeF(area.size()) * scale)
+            .toRect();
+    }
 };
 PageOnSheet locatePage(Form1& mainWindow, const QImage& sheet);
 
@@ -83,5 +90,19 @@ PageOnSheet locatePage(Form1& mainWindow, const QImage& sheet);
 // Returns the mismatching cells, empty when all match.
 QStringList fretboardMismatches(Form1& mainWindow, const QImage& sheet, QPointF pageOrigin,
                                 double scale);
+
+// A printed page read back from a sheet rendered so that a page pixel is
+// 4 x 4 sheet pixels, and what is wrong with it.
+struct PrintedPage {
+    PageOnSheet page;
+    double enlargement = 0; // its size on the sheet to its size on a 96-dpi screen
+    QStringList faults;     // empty when the page is right
+};
+// Checks what every printed page must be: drawn 4 x 4 sheet pixels a page
+// pixel, at least half as large again as on the screen, centred on the sheet,
+// every fretboard cell as the main window shows it, the key, name, formula
+// and program name printed where the page has them, and white below the
+// fretboard. Reports the page's printed size as the test's information.
+PrintedPage readPrintedPage(Form1& mainWindow, const QImage& sheet, double dpi);
 
 } // namespace fretloom::test

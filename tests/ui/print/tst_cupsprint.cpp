@@ -164,37 +164,9 @@ void TestCupsPrint::printsTheFretboardOnTheDefaultPrinter() {
     QVERIFY2(ink.height() > 2 * ink.width(), "the page does not run along the sheet");
     const QImage sheet = upright.transformed(QTransform().rotate(90));
 
-    // As large as the sheet allows: over half as large again as on screen,
-    // centred on the sheet.
-    const test::PageOnSheet page = test::locatePage(*m_window, sheet);
-    QVERIFY2(qAbs(page.scale - 4) < 0.01, qPrintable(QString::number(page.scale)));
-    const QSizeF printed = QSizeF(page.sheetGrid.size()) / dpi * 25.4;
-    const double enlargement = page.sheetGrid.width() / dpi / (page.windowGrid.width() / 96.0);
-    qInfo("%s: the fretboard is %.1f x %.1f mm on the sheet, %.2f times its size on screen",
-          QTest::currentDataTag(), printed.width(), printed.height(), enlargement);
-    QVERIFY(enlargement >= 1.5);
-    const QPointF centre = page.origin + QPointF(629, 214) * 2;
-    QVERIFY2(qAbs(centre.x() - sheet.width() / 2.0) <= 3 &&
-                 qAbs(centre.y() - sheet.height() / 2.0) <= 3,
-             qPrintable(QStringLiteral("page centre at %1,%2 on a %3 x %4 sheet")
-                            .arg(centre.x())
-                            .arg(centre.y())
-                            .arg(sheet.width())
-                            .arg(sheet.height())));
-
-    const QStringList wrong = test::fretboardMismatches(*m_window, sheet, page.origin, 4.0);
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
-    // The labels are printed where the page has them, grown with it.
-    const auto onSheet = [&page](const QRect& r) {
-        return QRectF(page.origin + QPointF(r.topLeft()) * 4, QSizeF(r.size()) * 4).toRect();
-    };
-    for (const QRect& label :
-         {QRect(24, 136, 20, 20), QRect(88, 136, 60, 20), QRect(328, 136, 79, 15),
-          QRect(416, 136, 70, 20), QRect(504, 160, 50, 13)}) {
-        QVERIFY2(test::darkPixels(sheet, onSheet(label)) > 50,
-                 qPrintable(QStringLiteral("no text at %1,%2").arg(label.x()).arg(label.y())));
-    }
-    QCOMPARE(test::darkPixels(sheet, onSheet(QRect(200, 170, 200, 40))), 0);
+    // As large as the sheet allows, centred, every cell as on the screen.
+    const test::PrintedPage printed = test::readPrintedPage(*m_window, sheet, dpi);
+    QVERIFY2(printed.faults.isEmpty(), qPrintable(printed.faults.join("; ")));
 }
 
 void TestCupsPrint::refusedJobIsReported() {

@@ -448,50 +448,24 @@ void TestFrmPrint::printsOnePdfPageMatchingTheWindow() {
     const double dpi = kPdfDpi * 4 / scale;
     const QImage sheet = test::renderPdf(pdf, dpi);
     QVERIFY(!sheet.isNull());
-    const test::PageOnSheet page = test::locatePage(*window, sheet);
-    QVERIFY2(qAbs(page.scale - 4) < 0.01, qPrintable(QString::number(page.scale)));
-    // As large as the sheet allows within its half-inch margins: well over
-    // half as large again as on the screen.
-    const QSizeF printed = QSizeF(page.sheetGrid.size()) / dpi * 25.4;
-    const double enlargement = page.sheetGrid.width() / dpi / (page.windowGrid.width() / 96.0);
-    qInfo("%s: the fretboard is %.1f x %.1f mm on the sheet, %.2f times its size on screen",
-          QTest::currentDataTag(), printed.width(), printed.height(), enlargement);
-    QVERIFY(enlargement >= 1.5);
-    QVERIFY(qAbs(enlargement - scale * 96 / kPdfDpi) < 0.005);
-    // Centred on the sheet, to the nearest page pixel.
-    const QPointF centre = page.origin + QPointF(629, 214) * 2;
-    QVERIFY2(qAbs(centre.x() - sheet.width() / 2.0) <= 3 &&
-                 qAbs(centre.y() - sheet.height() / 2.0) <= 3,
-             qPrintable(QStringLiteral("page centre at %1,%2 on a %3 x %4 sheet")
-                            .arg(centre.x())
-                            .arg(centre.y())
-                            .arg(sheet.width())
-                            .arg(sheet.height())));
+    // As large as the sheet allows within its half-inch margins, centred,
+    // every cell as on the screen.
+    const test::PrintedPage printed = test::readPrintedPage(*window, sheet, dpi);
+    QVERIFY2(printed.faults.isEmpty(), qPrintable(printed.faults.join("; ")));
+    QVERIFY(qAbs(printed.enlargement - scale * 96 / kPdfDpi) < 0.005);
     // Nothing is printed outside the page.
-    const QRect pageArea(page.origin.toPoint(), QSize(629, 214) * 4);
-    QVERIFY(pageArea.contains(test::inkBounds(sheet, sheet.rect())));
+    const test::PageOnSheet& page = printed.page;
+    QVERIFY(page.toSheet(QRect(0, 0, 629, 214)).contains(test::inkBounds(sheet, sheet.rect())));
 
-    const QStringList wrong = test::fretboardMismatches(*window, sheet, page.origin, 4.0);
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
-
-    // The line of text and the program's name grow with the page.
-    const auto onSheet = [&page](const QRect& r) {
-        return QRectF(page.origin + QPointF(r.topLeft()) * 4, QSizeF(r.size()) * 4).toRect();
-    };
-    for (const QRect& label :
-         {QRect(24, 136, 20, 20), QRect(88, 136, 40, 20), QRect(328, 136, 79, 15),
-          QRect(416, 136, 70, 20), QRect(504, 160, 50, 13)})
-        QVERIFY2(test::darkPixels(sheet, onSheet(label)) > 50,
-                 qPrintable(QStringLiteral("no text at %1,%2").arg(label.x()).arg(label.y())));
+    // The line of text grows with the page: "Formula:" as high as the
+    // window's capitals.
     frmPrint shown;
     const double capitals = QFontMetricsF(shown.Label3()->font()).capHeight();
-    const QRect formula = test::inkBounds(sheet, onSheet(QRect(328, 132, 79, 24)));
+    const QRect formula = test::inkBounds(sheet, page.toSheet(QRect(328, 132, 79, 24)));
     QVERIFY2(qAbs(formula.height() / 4.0 - capitals) <= 1.5,
              qPrintable(QStringLiteral("\"Formula:\" %1 page pixels high, capitals %2")
                             .arg(formula.height() / 4.0)
                             .arg(capitals)));
-    // Under the fretboard, away from the labels, the sheet stays white.
-    QCOMPARE(test::darkPixels(sheet, onSheet(QRect(200, 170, 200, 40))), 0);
 }
 
 // The program's own pictures on paper are drawn afresh for the sheet: each
