@@ -4,20 +4,15 @@
 // Starts the main window exactly as the program does, lets the event loop
 // show it and go idle, then quits: one start-up, timed as a whole process.
 
-#include "ui/main/Form1.h"
-#include "ui/pictures/PictureLoader.h"
-#include "ui/print/SystemPrinter.h"
-#include "ui/services/Dialogs.h"
+#include "BenchMainWindow.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    fretloom::QtDialogs dialogs;
-    fretloom::PictureLoader pictures({QStringLiteral(FRETLOOM_PICTURES_DIR)});
-    fretloom::SystemPrinter printer; // never pressed
-    fretloom::Form1 window({dialogs, pictures, printer});
+    fretloom::bench::BenchMainWindow bench;
+    fretloom::Form1& window = bench.window;
     if (!window.Form_Load())
         return EXIT_FAILURE;
     window.show();

@@ -6,10 +6,7 @@
 // reports how many picture files each View read. Run under callgrind for the
 // instructions per View.
 
-#include "ui/main/Form1.h"
-#include "ui/pictures/PictureLoader.h"
-#include "ui/print/SystemPrinter.h"
-#include "ui/services/Dialogs.h"
+#include "BenchMainWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,20 +19,18 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int views = argc > 1 ? std::atoi(argv[1]) : 100;
-    fretloom::QtDialogs dialogs;
-    fretloom::PictureLoader pictures({QStringLiteral(FRETLOOM_PICTURES_DIR)});
-    fretloom::SystemPrinter printer; // never pressed
-    fretloom::Form1 window({dialogs, pictures, printer});
+    fretloom::bench::BenchMainWindow bench;
+    fretloom::Form1& window = bench.window;
     if (!window.Form_Load())
         return EXIT_FAILURE;
     window.Text1()->setText(QStringLiteral("111111111111"));
     window.cboKey()->setEditText(QStringLiteral("G"));
     window.optNumbers()->setChecked(true);
 
-    const int before = pictures.readCount();
+    const int before = bench.pictures.readCount();
     for (int i = 0; i < views; ++i)
         window.cmdView_Click();
     std::printf("views: %d, picture files read per View: %.1f\n", views,
-                double(pictures.readCount() - before) / views);
+                double(bench.pictures.readCount() - before) / views);
     return EXIT_SUCCESS;
 }

@@ -7,10 +7,7 @@
 // the first ones. Runs on whatever platform QT_QPA_PLATFORM names.
 // Usage: bench_window_cycles [CYCLES [WARM-UP [editor|help]]]
 
-#include "ui/main/Form1.h"
-#include "ui/pictures/PictureLoader.h"
-#include "ui/print/SystemPrinter.h"
-#include "ui/services/Dialogs.h"
+#include "BenchMainWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -117,10 +114,8 @@ int main(int argc, char* argv[]) {
     if (cycles <= warmUp || warmUp < 1)
         return EXIT_FAILURE;
 
-    fretloom::QtDialogs dialogs;
-    fretloom::PictureLoader pictures({QStringLiteral(FRETLOOM_PICTURES_DIR)});
-    fretloom::SystemPrinter printer; // never pressed
-    fretloom::Form1 window({dialogs, pictures, printer});
+    fretloom::bench::BenchMainWindow bench;
+    fretloom::Form1& window = bench.window;
     if (!window.Form_Load())
         return EXIT_FAILURE;
     PaintWatch watch;
