@@ -18,7 +18,7 @@ QPageLayout PdfFilePrinter::sheetLayout(QPageSize::PageSizeId paper) {
                        QPageLayout::Point);
 }
 
-PrintResult PdfFilePrinter::print(QWidget& page) {
+PrintResult PdfFilePrinter::print(frmPrint& page) {
     ++m_printCount;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

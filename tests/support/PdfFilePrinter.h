@@ -22,7 +22,7 @@ class PdfFilePrinter final : public Printer {
 
     static QPageLayout sheetLayout(QPageSize::PageSizeId paper = QPageSize::A4);
 
-    PrintResult print(QWidget& page) override;
+    PrintResult print(frmPrint& page) override;
 
     int printCount() const { return m_printCount; }
 

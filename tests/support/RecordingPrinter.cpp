@@ -4,6 +4,7 @@
 #include "support/RecordingPrinter.h"
 
 #include "core/Fretboard.h"
+#include "ui/print/frmPrint.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QLabel>
@@ -12,17 +13,13 @@ namespace fretloom::test {
 
 RecordingPrinter::RecordingPrinter(PrintResult answer) : m_answer(std::move(answer)) {}
 
-PrintResult RecordingPrinter::print(QWidget& printed) {
-    ++printCount;
+PrintResult RecordingPrinter::print(frmPrint& printed) {
     page = &printed;
     pageWasVisible = printed.isVisible();
-    const auto* label = printed.findChild<QLabel*>(QStringLiteral("Label1"));
-    key = label ? label->text() : QString();
+    key = printed.Label1()->text();
     pictures.clear();
-    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
-        const auto* picture = printed.findChild<PictureCell*>(QStringLiteral("Image%1").arg(cell));
-        pictures << (picture ? picture->pixmap() : QPixmap());
-    }
+    for (int cell = 1; cell <= fretboard::kCells; ++cell)
+        pictures << printed.fretboardCell(cell)->pixmap();
     return m_answer;
 }
 

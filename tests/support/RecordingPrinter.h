@@ -21,9 +21,8 @@ class RecordingPrinter final : public Printer {
     explicit RecordingPrinter(PrintResult answer = {
                                   PrintResult::Status::Printed, QStringLiteral("Office"), {}});
 
-    PrintResult print(QWidget& page) override;
+    PrintResult print(frmPrint& page) override;
 
-    int printCount = 0;
     QPointer<QWidget> page;
     bool pageWasVisible = false;
     QString key;

@@ -3,10 +3,8 @@
 
 #include "ui/editor/EditorPictures.h"
 
-#include "draw/Artwork.h"
 #include "ui/pictures/BitmapImage.h"
-
-#include <QImage>
+#include "ui/widgets/Controls.h"
 
 #include <cassert>
 
@@ -15,9 +13,7 @@ namespace fretloom {
 namespace {
 
 EditorPicture draw(std::string_view fileName, int scale) {
-    QPixmap pixmap = QPixmap::fromImage(toQImage(artwork::drawPicture(fileName, scale)));
-    pixmap.setDevicePixelRatio(scale);
-    return {QString::fromLatin1(fileName.data(), qsizetype(fileName.size())), pixmap};
+    return {toQString(fileName), artworkPixmap(fileName, scale)};
 }
 
 } // namespace

@@ -110,9 +110,8 @@ void frmCustom::createCells() {
         // Images 1-12 are the blank cells (the ring at the root), 14-24 the
         // dots and 25-36 the numbers, column by column.
         const int slot = (image - 1) % 12 + 1;
-        auto* picture = new PictureCell(this);
-        picture->setObjectName(QStringLiteral("Image%1").arg(image));
-        picture->setGeometry(toQRect(fretboard::editorCellRect(slot)));
+        auto* picture = makePictureCell(this, QStringLiteral("Image%1").arg(image),
+                                        fretboard::editorCellRect(slot));
         if (image <= 12) {
             picture->showPicture(image == 1 ? m_pictures.ring().name : m_pictures.blank().name,
                                  image == 1 ? m_pictures.ring().pixmap : m_pictures.blank().pixmap);

@@ -30,11 +30,11 @@ QFont sansSerif(double pointSize) {
     return font;
 }
 
+} // namespace
+
 QColor colour(bolt::Colour c) {
     return QColor(c.r, c.g, c.b);
 }
-
-} // namespace
 
 QFont dialogFont() {
     return sansSerif(8.0);

@@ -6,6 +6,8 @@
 // How the program's windows look: the dialog fonts, the grey of the main
 // window and the editor, the shared window icon, and first placement.
 
+#include "draw/BoltIcon.h"
+
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -29,6 +31,9 @@ inline const QColor kWindowGrey{224, 224, 224};
 // Fills a window's background, and that of its labels and options, with the
 // grey. All windows of one of the program's classes share one palette.
 void useGreyBackground(QWidget* window);
+
+// One of the bolt's colours.
+QColor colour(bolt::Colour c);
 
 // The bolt's outline at `scale` pixels a grid unit, moved `offset` grid units
 // along both axes (negative: up and to the left).

@@ -21,9 +21,11 @@ namespace fretloom::atomicsave {
 inline constexpr std::chrono::hours kLeftoverAge{24};
 
 // Writes the bytes to the file at path, through a temporary file, keeping an
-// existing file's permissions and following a symbolic link to its target;
-// then removes the folder's leftovers. False when anything fails; the file is
-// then as it was and no temporary file is left.
+// existing file's permissions and following a symbolic link to its target.
+// Anything but a writable regular file (a folder, a device, a pipe) is left
+// alone rather than replaced by a plain file. A save that succeeds then
+// removes the folder's leftovers. False when anything fails; the file is then
+// as it was and no temporary file is left.
 bool replace(const QString& path, QByteArrayView bytes);
 
 // Whether a file name is one that replace() gives its temporary files:

@@ -67,10 +67,8 @@ Form1::~Form1() {
 
 void Form1::createFormulaRow() {
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        auto* picture = new PictureCell(this);
-        picture->setObjectName(QStringLiteral("Imagep%1").arg(slot));
-        picture->setGeometry(toQRect(fretboard::formulaCellRect(slot)));
-        m_formulaRow[static_cast<std::size_t>(slot - 1)] = picture;
+        m_formulaRow[static_cast<std::size_t>(slot - 1)] = makePictureCell(
+            this, QStringLiteral("Imagep%1").arg(slot), fretboard::formulaCellRect(slot));
     }
 }
 

@@ -43,7 +43,7 @@ class Form1 : public QWidget {
     // picture cannot be read; the window must then not be shown.
     bool Form_Load();
 
-    // The controls other windows read and write.
+    // The controls, for tests and benchmarks to work as a user would.
     QComboBox* cboKey() const { return m_cboKey; }
     QRadioButton* optDots() const { return m_optDots; }
     QRadioButton* optNumbers() const { return m_optNumbers; }

@@ -18,7 +18,7 @@ const QString kFilter = QStringLiteral("Fretloom File (*.pat)");
 const QString kSuffix = QStringLiteral("pat");
 
 // Pattern files are regular files. Anything else (a folder, a device, a pipe)
-// could block a read forever, or be replaced by a plain file on save.
+// could block a read forever.
 bool isRegularOrAbsent(const QString& path) {
     const QFileInfo info(path);
     return !info.exists() || info.isFile();
@@ -41,8 +41,7 @@ std::optional<QByteArray> readExaminedBytes(const QString& path) {
 // The target is replaced only once the new content is completely written; a
 // failure leaves it as it was.
 bool saveToFile(const QString& path, const std::string& bytes) {
-    return isRegularOrAbsent(path) &&
-           atomicsave::replace(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    return atomicsave::replace(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 
 } // namespace

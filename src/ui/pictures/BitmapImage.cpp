@@ -3,6 +3,8 @@
 
 #include "ui/pictures/BitmapImage.h"
 
+#include "draw/Artwork.h"
+
 namespace fretloom {
 
 QImage toQImage(const Bitmap& bitmap) {
@@ -13,6 +15,16 @@ QImage toQImage(const Bitmap& bitmap) {
             image.setPixel(x, y, qRgb(p.r, p.g, p.b));
         }
     return image;
+}
+
+QPixmap toPixmap(const QImage& image, int scale) {
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
+}
+
+QPixmap artworkPixmap(std::string_view fileName, int scale) {
+    return toPixmap(toQImage(artwork::drawPicture(fileName, scale)), scale);
 }
 
 } // namespace fretloom

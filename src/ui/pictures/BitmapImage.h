@@ -6,10 +6,20 @@
 #include "draw/Bitmap.h"
 
 #include <QImage>
+#include <QPixmap>
+
+#include <string_view>
 
 namespace fretloom {
 
 // The core's drawing as a Qt image, pixel for pixel.
 QImage toQImage(const Bitmap& bitmap);
+
+// A picture made with `scale` pixels to a pixel of the picture shown: it keeps
+// the logical size of the picture and covers device pixels one to one.
+QPixmap toPixmap(const QImage& image, int scale);
+
+// One of the program's own pictures, drawn by the artwork code at `scale`.
+QPixmap artworkPixmap(std::string_view fileName, int scale);
 
 } // namespace fretloom

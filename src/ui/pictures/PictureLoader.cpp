@@ -4,6 +4,7 @@
 #include "ui/pictures/PictureLoader.h"
 
 #include "draw/Artwork.h"
+#include "ui/pictures/BitmapImage.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,9 +50,7 @@ std::optional<QPixmap> PictureLoader::read(const QString& path, int scale) {
     const QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(scale);
-    return pixmap;
+    return toPixmap(image, scale);
 }
 
 std::optional<QPixmap> PictureLoader::readDoubleSize(const QString& folder,

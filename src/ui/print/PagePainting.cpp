@@ -26,15 +26,14 @@ QFont fontAsShown(const QFont& font, const QWidget& page) {
     return shown;
 }
 
-QPixmap pictureOf(const QLabel& label, const frmPrint* printPage, int scale) {
+QPixmap pictureOf(const QLabel& label, const frmPrint& page, int scale) {
     const auto* cell = qobject_cast<const PictureCell*>(&label);
-    return printPage && cell ? printPage->paperPicture(*cell, scale) : label.pixmap();
+    return cell ? page.paperPicture(*cell, scale) : label.pixmap();
 }
 
 // Draws the page in its own pixels. Widgets are not rendered directly: Qt
 // turns a widget rendered onto a printer into one screen-resolution bitmap.
-void paintPage(const QWidget& page, QPainter& painter, int pictureScale) {
-    const auto* printPage = qobject_cast<const frmPrint*>(&page);
+void paintPage(const frmPrint& page, QPainter& painter, int pictureScale) {
     painter.fillRect(page.rect(), page.palette().color(QPalette::Window));
     for (const QObject* child : page.children()) {
         const auto* label = qobject_cast<const QLabel*>(child);
@@ -42,7 +41,7 @@ void paintPage(const QWidget& page, QPainter& painter, int pictureScale) {
             continue;
         painter.save();
         painter.setClipRect(label->geometry() & page.rect());
-        if (const QPixmap pixmap = pictureOf(*label, printPage, pictureScale); !pixmap.isNull()) {
+        if (const QPixmap pixmap = pictureOf(*label, page, pictureScale); !pixmap.isNull()) {
             // At its logical size: a picture made at the sheet's scale covers
             // its device pixels one to one.
             painter.drawPixmap(QRectF(label->pos(), pixmap.deviceIndependentSize()), pixmap,
@@ -93,7 +92,7 @@ PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& pr
     return placement;
 }
 
-bool paintPageOnPrinter(QWidget& page, QPrinter& printer) {
+bool paintPageOnPrinter(const frmPrint& page, QPrinter& printer) {
     // The page is three times as wide as it is high: it goes across the long side.
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;

@@ -12,11 +12,10 @@
 #include <QSize>
 
 class QPrinter;
-class QWidget;
 
 namespace fretloom {
 
-inline constexpr double kPagePixelsPerInch = 96.0;
+class frmPrint;
 
 // The sheet keeps at least this much white on every side, and never less
 // than the printer's own margins.
@@ -37,6 +36,6 @@ PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& pr
 // then its labels and picture cells in stacking order, text as text and the
 // print page's pictures at the sheet's scale, never smoothed or stored lossy.
 // False when the printer could not be painted on or reported an error.
-bool paintPageOnPrinter(QWidget& page, QPrinter& printer);
+bool paintPageOnPrinter(const frmPrint& page, QPrinter& printer);
 
 } // namespace fretloom

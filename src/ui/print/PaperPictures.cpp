@@ -18,14 +18,7 @@ bool isArtwork(const QString& fileName) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-QPixmap atScale(const QImage& image, int scale) {
-    QPixmap pixmap = QPixmap::fromImage(image);
-    pixmap.setDevicePixelRatio(scale);
-    return pixmap;
-}
-
-} // namespace
-
+// Each pixel of `image` as a `factor` x `factor` block.
 QImage enlargedByWholeFactor(const QImage& image, int factor) {
     // Opaque pictures stay opaque, so the sheet holds no transparency mask for them.
     const QImage source = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
@@ -40,6 +33,8 @@ QImage enlargedByWholeFactor(const QImage& image, int factor) {
     return enlarged;
 }
 
+} // namespace
+
 PaperPictures::PaperPictures(PictureLoader& loader) : m_loader(loader) {}
 
 QPixmap PaperPictures::picture(const QString& fileName, const QPixmap& shown, int scale) {
@@ -51,14 +46,14 @@ QPixmap PaperPictures::picture(const QString& fileName, const QPixmap& shown, in
 }
 
 QPixmap PaperPictures::drawnOrEnlarged(const QString& fileName, const QPixmap& shown, int scale) {
-    if (m_loader.isProgramPicture(fileName) && isArtwork(fileName))
-        return atScale(toQImage(artwork::drawPicture(fileName.toStdString(), scale)), scale);
+    if (isArtwork(fileName) && m_loader.isProgramPicture(fileName))
+        return artworkPixmap(fileName.toStdString(), scale);
     // The user's own: the @2x file where the scale takes it whole, else the picture itself.
     if (scale % 2 == 0)
         if (const std::optional<QPixmap> doubled = m_loader.loadDoubleSize(fileName))
-            return atScale(enlargedByWholeFactor(doubled->toImage(), scale / 2), scale);
+            return toPixmap(enlargedByWholeFactor(doubled->toImage(), scale / 2), scale);
     if (const std::optional<QPixmap> single = m_loader.loadSingleSize(fileName))
-        return atScale(enlargedByWholeFactor(single->toImage(), scale), scale);
+        return toPixmap(enlargedByWholeFactor(single->toImage(), scale), scale);
     return shown;
 }
 

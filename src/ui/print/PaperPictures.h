@@ -10,7 +10,6 @@
 // pixels a square block, without smoothing.
 
 #include <QHash>
-#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -36,8 +35,5 @@ class PaperPictures {
     PictureLoader& m_loader;
     QHash<std::pair<QString, int>, QPixmap> m_made;
 };
-
-// Each pixel of `image` as a `factor` x `factor` block.
-QImage enlargedByWholeFactor(const QImage& image, int factor);
 
 } // namespace fretloom

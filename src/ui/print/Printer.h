@@ -8,9 +8,9 @@
 
 #include <QString>
 
-class QWidget;
-
 namespace fretloom {
+
+class frmPrint;
 
 struct PrintResult {
     enum class Status {
@@ -28,7 +28,7 @@ class Printer {
     virtual ~Printer() = default;
 
     // Prints the page's image as one sheet.
-    virtual PrintResult print(QWidget& page) = 0;
+    virtual PrintResult print(frmPrint& page) = 0;
 };
 
 } // namespace fretloom

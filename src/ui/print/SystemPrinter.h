@@ -11,7 +11,7 @@ namespace fretloom {
 
 class SystemPrinter final : public Printer {
   public:
-    PrintResult print(QWidget& page) override;
+    PrintResult print(frmPrint& page) override;
 };
 
 } // namespace fretloom

@@ -3,7 +3,6 @@
 
 #include "ui/print/frmPrint.h"
 
-#include "core/Fretboard.h"
 #include "ui/look/WindowLook.h"
 #include "ui/print/PaperPictures.h"
 #include "ui/widgets/PictureCell.h"

@@ -41,8 +41,6 @@ class frmPrint : public QWidget {
     QLabel* Label1() const { return m_Label1; }
     QLabel* Label2() const { return m_Label2; }
     QLabel* Label3() const { return m_Label3; }
-    QLabel* lblFormula() const { return m_lblFormula; }
-    QLabel* Label4() const { return m_Label4; }
 
   private:
     void createLabels();

@@ -8,12 +8,9 @@
 namespace fretloom {
 
 FretboardCells::FretboardCells(QWidget* window) {
-    for (int n = 1; n <= fretboard::kCells; ++n) {
-        auto* picture = new PictureCell(window);
-        picture->setObjectName(QStringLiteral("Image%1").arg(n));
-        picture->setGeometry(toQRect(fretboard::cellRect(n)));
-        m_cells[static_cast<std::size_t>(n - 1)] = picture;
-    }
+    for (int n = 1; n <= fretboard::kCells; ++n)
+        m_cells[static_cast<std::size_t>(n - 1)] =
+            makePictureCell(window, QStringLiteral("Image%1").arg(n), fretboard::cellRect(n));
 }
 
 PictureCell* FretboardCells::cell(int n) const {

@@ -36,4 +36,12 @@ inline QRect toQRect(fretboard::Rect r) {
     return QRect(r.left, r.top, r.width, r.height);
 }
 
+// An empty cell of a window, named and placed.
+inline PictureCell* makePictureCell(QWidget* parent, const QString& name, fretboard::Rect place) {
+    auto* cell = new PictureCell(parent);
+    cell->setObjectName(name);
+    cell->setGeometry(toQRect(place));
+    return cell;
+}
+
 } // namespace fretloom
