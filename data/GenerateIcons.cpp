@@ -13,8 +13,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QString>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cmath>
@@ -117,12 +117,12 @@ QImage drawPatternFileIcon(int size) {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
-    QPen edge(QColor(kPaperEdge.r, kPaperEdge.g, kPaperEdge.b));
+    QPen edge(colour(kPaperEdge));
     edge.setWidthF(std::max(1.0, scale) / scale); // at least one pixel at every size
     painter.setPen(edge);
-    painter.setBrush(QColor(kPaper.r, kPaper.g, kPaper.b));
+    painter.setBrush(colour(kPaper));
     painter.drawPolygon(sheetOutline());
-    painter.setBrush(QColor(bolt::kFace.r, bolt::kFace.g, bolt::kFace.b));
+    painter.setBrush(colour(bolt::kFace));
     painter.drawPolygon(foldOutline());
     painter.resetTransform();
     // The bolt drawn at its own pixel size keeps the window icon's crisp edge.

@@ -54,10 +54,9 @@ FRETLOOM_SANITIZER_BUILD=${FRETLOOM_SANITIZER_BUILD:-$FRETLOOM_ROOT/build-saniti
 
 build_fretloom_sanitized() {
     local sanitize="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
-    cmake -S "$FRETLOOM_ROOT" -B "$FRETLOOM_SANITIZER_BUILD" -DCMAKE_BUILD_TYPE=Debug \
+    FRETLOOM_BUILD=$FRETLOOM_SANITIZER_BUILD build_fretloom -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1 -fno-omit-frame-pointer $sanitize" \
-        -DCMAKE_EXE_LINKER_FLAGS_DEBUG="$sanitize" "$@" >/dev/null
-    cmake --build "$FRETLOOM_SANITIZER_BUILD" --parallel "$(nproc)"
+        -DCMAKE_EXE_LINKER_FLAGS_DEBUG="$sanitize" "$@"
 }
 
 # Runs CTest in the sanitized build. Any report ends the program with a failing

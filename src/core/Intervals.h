@@ -16,8 +16,7 @@ namespace fretloom {
 inline constexpr int kSlotCount = 12;
 inline constexpr int kPitchClassCount = 12;
 
-// A formula mask holds one character a slot; a pattern name at most this many.
-inline constexpr int kMaskLength = kSlotCount;
+// A pattern name holds at most this many characters.
 inline constexpr int kPatternNameLength = 24;
 
 enum class ViewMode { Dots, Numbers };

@@ -24,10 +24,10 @@ namespace {
 // device pixel, so every scale gets the same artwork at its own sharpness.
 constexpr int kCellWidth = fretboard::kPictureWidth;
 constexpr int kCellHeight = fretboard::kPictureHeight;
-constexpr int kStringRow = 8;      // the ninth pixel row
-constexpr int kFretColumn = 23;    // the last pixel column
-constexpr double kCentreX = 11.5;  // middle of the playing space left of the fret
-constexpr double kCentreY = 8.5;   // middle of the string row
+constexpr int kStringRow = 8;               // the ninth pixel row
+constexpr int kFretColumn = kCellWidth - 1; // the last pixel column
+constexpr double kCentreX = 11.5;           // middle of the playing space left of the fret
+constexpr double kCentreY = 8.5;            // middle of the string row
 constexpr double kDotRadius = 4.5; // a disc 9 pixels across, as many above the string as below
 constexpr double kRingOuter = 6.5; // the root ring, 13 across, clearly larger than a dot
 constexpr double kRingWidth = 2.0;
@@ -166,10 +166,17 @@ double labelWidth(std::string_view label) {
     return width;
 }
 
+// Where a label's figures start, centred on the string on whole pixels.
+double labelLeft(std::string_view label) {
+    return std::round(kCentreX - labelWidth(label) / 2.0);
+}
+
 // The label's figures centred on the string, in the given ink.
 void paintFigures(Bitmap& bmp, int scale, Rgb ink, std::string_view label) {
+    const double left = labelLeft(label);
+    const double right = left + labelWidth(label);
     std::vector<std::pair<Point, Point>> segments;
-    double x = std::round(kCentreX - labelWidth(label) / 2.0);
+    double x = left;
     for (char ch : label) {
         const Glyph& g = glyph(ch);
         for (const Polyline& line : g.strokes)
@@ -180,8 +187,6 @@ void paintFigures(Bitmap& bmp, int scale, Rgb ink, std::string_view label) {
     }
     // Away from the figures' box the distance to the box is near enough:
     // it never exceeds the distance to the figures.
-    const double left = std::round(kCentreX - labelWidth(label) / 2.0);
-    const double right = left + labelWidth(label);
     const double top = kFigureTop;
     const double bottom = kFigureTop + kFigureHeight;
     paintShape(bmp, scale, ink, [&](double px, double py) {
@@ -199,7 +204,7 @@ void paintFigures(Bitmap& bmp, int scale, Rgb ink, std::string_view label) {
 // An interval figure on its string: the string stops short of the figures.
 Bitmap drawNumber(std::string_view label, int scale) {
     Bitmap bmp = stringCell(scale);
-    const int left = static_cast<int>(std::round(kCentreX - labelWidth(label) / 2.0));
+    const int left = static_cast<int>(labelLeft(label));
     const int width = static_cast<int>(std::ceil(labelWidth(label)));
     bmp.fillRect((left - kStringGap) * scale, kStringRow * scale, (width + 2 * kStringGap) * scale,
                  scale, kWhite);
@@ -244,14 +249,17 @@ Bitmap drawNut(int scale) {
 
 const std::array<std::string_view, 20>& pictureFileNames() {
     static const std::array<std::string_view, 20> names = [] {
-        std::array<std::string_view, 20> all{kSpacePicture, kDotPicture, kRootRingPicture};
+        std::array<std::string_view, 20> all{};
+        std::size_t next = 0;
+        for (std::string_view name : {kSpacePicture, kDotPicture, kRootRingPicture})
+            all[next++] = name;
         for (int slot = 1; slot <= kSlotCount; ++slot)
-            all[static_cast<std::size_t>(2 + slot)] = memberPicture(slot, ViewMode::Numbers);
-        all[15] = fretboard::kNutPicture;
-        all[16] = fretboard::kBlankPicture;
-        all[17] = fretboard::kNutBlankPicture;
-        all[18] = fretboard::kMarkerPicture;
-        all[19] = fretboard::kOctaveMarkerPicture;
+            all[next++] = memberPicture(slot, ViewMode::Numbers);
+        for (std::string_view name :
+             {fretboard::kNutPicture, fretboard::kBlankPicture, fretboard::kNutBlankPicture,
+              fretboard::kMarkerPicture, fretboard::kOctaveMarkerPicture})
+            all[next++] = name;
+        assert(next == all.size());
         return all;
     }();
     return names;

@@ -18,7 +18,8 @@
 
 namespace fretloom::patternfile {
 
-inline constexpr std::size_t kMaskLength = fretloom::kMaskLength;
+// The formula mask: one character a slot.
+inline constexpr std::size_t kMaskLength = kSlotCount;
 inline constexpr std::size_t kNameLength = kPatternNameLength;
 // The only bytes a reader looks at.
 inline constexpr std::size_t kExaminedBytes = kMaskLength + kNameLength;
