@@ -56,7 +56,7 @@ report editor "$before" "$(resident_kb)"
 for i in $(seq "$cycles"); do
     xdotool windowfocus --sync "$main" key alt+h
     help=$(shown "Fretloom Help")
-    /usr/bin/python3 "$support/close_window.py" "$help"
+    close_window "$help"
     gone "Fretloom Help"
     [ "$i" -eq "$warmup" ] && before=$(resident_kb)
 done

@@ -84,13 +84,8 @@ APP_PID=$!
 if wid=$(wait_for_window "Fretloom 4.0"); then
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     # The nut is a black picture cell; a missing picture stops the start.
-    nut=""
-    for _ in $(seq 50); do
-        import -window root "$work/shot.png"
-        nut=$(pixel_at "$work/shot.png" $((X + 36)) $((Y + 50)))
-        [ "$nut" = "0,0,0" ] && break
-        sleep 0.2
-    done
+    shoot_until "$work/shot.png" $((X + 36)) $((Y + 50)) "0,0,0"
+    nut=$(pixel_at "$work/shot.png" $((X + 36)) $((Y + 50)))
     check "fretboard pictures shown" test "$nut" = "0,0,0"
     check "works in the pattern folder" test "$(readlink "/proc/$APP_PID/cwd")" = "$patterns"
     main=$wid

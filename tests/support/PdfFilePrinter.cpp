@@ -5,6 +5,8 @@
 
 #include "ui/print/PagePainting.h"
 
+#include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
 
@@ -13,10 +15,15 @@ namespace fretloom::test {
 PdfFilePrinter::PdfFilePrinter(QString fileName, QPageSize::PageSizeId paper)
     : m_fileName(std::move(fileName)), m_paper(paper) {}
 
-QPageLayout PdfFilePrinter::sheetLayout(QPageSize::PageSizeId paper) {
+namespace {
+
+// The default printer's sheet: upright, with half-inch margins.
+QPageLayout sheetLayout(QPageSize::PageSizeId paper) {
     return QPageLayout(QPageSize(paper), QPageLayout::Portrait, QMarginsF(36, 36, 36, 36),
                        QPageLayout::Point);
 }
+
+} // namespace
 
 PrintResult PdfFilePrinter::print(frmPrint& page) {
     ++m_printCount;

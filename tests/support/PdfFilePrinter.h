@@ -9,8 +9,6 @@
 
 #include "ui/print/Printer.h"
 
-#include <QMarginsF>
-#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
 
@@ -19,8 +17,6 @@ namespace fretloom::test {
 class PdfFilePrinter final : public Printer {
   public:
     explicit PdfFilePrinter(QString fileName, QPageSize::PageSizeId paper = QPageSize::A4);
-
-    static QPageLayout sheetLayout(QPageSize::PageSizeId paper = QPageSize::A4);
 
     PrintResult print(frmPrint& page) override;
 

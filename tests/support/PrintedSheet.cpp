@@ -9,7 +9,6 @@
 
 #include <QColor>
 #include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -145,6 +144,9 @@ QRect inkBounds(const QImage& sheet, const QRect& area) {
     return bounds;
 }
 
+namespace {
+
+// Number of pixels darker than mid-grey in an area of a sheet.
 int darkPixels(const QImage& sheet, const QRect& area) {
     int dark = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -152,6 +154,8 @@ int darkPixels(const QImage& sheet, const QRect& area) {
             dark += sheet.valid(x, y) && qGray(sheet.pixel(x, y)) < 128;
     return dark;
 }
+
+} // namespace
 
 QImage renderPdf(const QString& pdf, double dpi, const QRect& area) {
     QTemporaryDir dir;
@@ -179,6 +183,10 @@ bool postScriptToPdf(const QString& ps, const QString& pdf) {
                 .isNull();
 }
 
+namespace {
+
+// The ink of the fretboard's strings, frets and nut: from the first row of
+// ink in `area` down to the first row without any.
 QRect fretboardGridInk(const QImage& image, const QRect& area) {
     const QRect within = area & image.rect();
     const QRect all = inkBounds(image, within);
@@ -191,6 +199,8 @@ QRect fretboardGridInk(const QImage& image, const QRect& area) {
     return inkBounds(image,
                      QRect(within.left(), all.top(), within.width(), bottom - all.top() + 1));
 }
+
+} // namespace
 
 PageOnSheet locatePage(Form1& mainWindow, const QImage& sheet) {
     QRect board;
@@ -256,14 +266,13 @@ PrintedPage readPrintedPage(Form1& mainWindow, const QImage& sheet, double dpi) 
     printed.enlargement = page.sheetGrid.width() / dpi / (page.windowGrid.width() / 96.0);
     const QSizeF millimetres = QSizeF(page.sheetGrid.size()) / dpi * 25.4;
     qInfo("%s: the fretboard is %.1f x %.1f mm on the sheet, %.2f times its size on screen",
-          QTest::currentDataTag(), millimetres.width(), millimetres.height(),
-          printed.enlargement);
+          QTest::currentDataTag(), millimetres.width(), millimetres.height(), printed.enlargement);
     if (printed.enlargement < 1.5)
-        printed.faults << QStringLiteral("only %1 times its size on screen")
-                              .arg(printed.enlargement);
+        printed.faults
+            << QStringLiteral("only %1 times its size on screen").arg(printed.enlargement);
 
-    const QPointF centre = page.origin + QPointF(pageSize.width(), pageSize.height()) *
-                                             (kSheetPixels / 2);
+    const QPointF centre =
+        page.origin + QPointF(pageSize.width(), pageSize.height()) * (kSheetPixels / 2);
     if (std::abs(centre.x() - sheet.width() / 2.0) > 3 ||
         std::abs(centre.y() - sheet.height() / 2.0) > 3)
         printed.faults << QStringLiteral("page centre at %1,%2 on a %3 x %4 sheet")

@@ -51,9 +51,6 @@ QList<PdfImage> pdfImages(const QString& pdf);
 // empty when there are none.
 QRect inkBounds(const QImage& sheet, const QRect& area);
 
-// Number of pixels darker than mid-grey in an area of a sheet.
-int darkPixels(const QImage& sheet, const QRect& area);
-
 // The PDF's first page rendered at `dpi` (pdftocairo, whose pictures shrink
 // by area, not by dropping rows), null on failure. A
 // non-empty `area` (in pixels at that resolution) renders only that part.
@@ -61,10 +58,6 @@ QImage renderPdf(const QString& pdf, double dpi, const QRect& area = QRect());
 
 // PostScript to PDF (ps2pdf), keeping pictures lossless. False on failure.
 bool postScriptToPdf(const QString& ps, const QString& pdf);
-
-// The ink of the fretboard's strings, frets and nut: from the first row of
-// ink in `area` down to the first row without any.
-QRect fretboardGridInk(const QImage& image, const QRect& area);
 
 // Where the page lies on a sheet and how large, found by comparing the
 // fretboard's strings, frets and nut on the sheet with the main window's.

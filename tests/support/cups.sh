@@ -68,13 +68,3 @@ add_file_printer() {
     lpadmin -p "$name" -E -v "file://$file" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
     lpadmin -d "$name"
 }
-
-# Waits until the server has no unfinished job.
-wait_for_jobs() {
-    for _ in $(seq 300); do
-        [ -z "$(lpstat -W not-completed -o 2>/dev/null)" ] && return 0
-        sleep 0.1
-    done
-    echo "print jobs did not finish" >&2
-    return 1
-}

@@ -6,10 +6,8 @@
 
 #include "core/Fretboard.h"
 #include "support/MainWindowFixture.h"
-#include "support/PictureFolder.h"
 #include "ui/editor/frmCustom.h"
 #include "ui/main/Form1.h"
-#include "ui/pictures/PictureLoader.h"
 #include "ui/print/frmPrint.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -26,7 +24,6 @@
 #include <optional>
 
 using namespace fretloom;
-using fretloom::test::PictureFolder;
 
 namespace {
 
@@ -74,8 +71,8 @@ void TestAccessibleNames::cleanup() {
 }
 
 std::unique_ptr<Form1> TestAccessibleNames::makeWindow() {
-    auto window = m_fixture->makeWindow({.load = false});
-    if (!window->Form_Load())
+    auto window = m_fixture->makeWindow();
+    if (!window)
         qFatal("main window did not load");
     return window;
 }
@@ -193,7 +190,6 @@ void TestAccessibleNames::viewRefusedKeepsTheNames() {
 }
 
 void TestAccessibleNames::editorColumnsSayWhatTheyShow() {
-    auto window = makeWindow();
     frmCustom editor;
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
@@ -249,7 +245,6 @@ void TestAccessibleNames::printPageCopiesTheNames() {
 }
 
 void TestAccessibleNames::editorButtonsSayWhatTheyDo() {
-    auto window = makeWindow();
     frmCustom editor;
     const QList<std::pair<const char*, const char*>> buttons{
         {"Command1", "Add b2"},     {"Command6", "Add b5"},     {"Command11", "Add 7"},

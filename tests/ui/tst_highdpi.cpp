@@ -12,7 +12,6 @@
 #include "ui/main/Form1.h"
 #include "ui/pictures/BitmapImage.h"
 #include "ui/pictures/PictureLoader.h"
-#include "ui/print/Printer.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
@@ -59,7 +58,7 @@ class TestHighDpi : public QObject {
     void printSharesTheSharpPicturesWithoutReading();
 
   private:
-    std::unique_ptr<Form1> makeWindow(Printer* printer = nullptr, QStringList fallback = {});
+    std::unique_ptr<Form1> makeWindow(QStringList fallback = {});
     void viewMajorInC(Form1& window);
 
     std::optional<test::MainWindowFixture> m_fixture;
@@ -73,10 +72,9 @@ void TestHighDpi::cleanup() {
     m_fixture.reset();
 }
 
-std::unique_ptr<Form1> TestHighDpi::makeWindow(Printer* printer, QStringList fallback) {
-    auto window =
-        m_fixture->makeWindow({.load = false, .printer = printer, .fallbackFolders = fallback});
-    if (!window->Form_Load())
+std::unique_ptr<Form1> TestHighDpi::makeWindow(QStringList fallback) {
+    auto window = m_fixture->makeWindow({.fallbackFolders = fallback});
+    if (!window)
         qFatal("main window did not load");
     return window;
 }
@@ -151,7 +149,7 @@ void TestHighDpi::usersOwnPictureWithoutDoubleSizeIsShown() {
     QVERIFY(red.save(m_fixture->filePath("dot.bmp"), "BMP"));
     QVERIFY(QFile::remove(m_fixture->filePath("dot@2x.bmp")));
 
-    auto window = makeWindow(nullptr, {programFolder.path()});
+    auto window = makeWindow({programFolder.path()});
     viewMajorInC(*window);
     const PictureCell* dot = window->fretboardCell(1);
     QCOMPARE(dot->pictureName(), "dot.bmp");
@@ -212,8 +210,8 @@ void TestHighDpi::iconHasEverySize() {
 }
 
 void TestHighDpi::printSharesTheSharpPicturesWithoutReading() {
-    test::RecordingPrinter printer;
-    auto window = makeWindow(&printer);
+    auto window = makeWindow();
+    const test::RecordingPrinter& printer = m_fixture->printer();
     viewMajorInC(*window);
     const int reads = m_fixture->loader().readCount();
     window->cmdPrint_Click();

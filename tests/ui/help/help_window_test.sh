@@ -33,14 +33,8 @@ xdotool windowfocus --sync "$main"
 xdotool mousemove $((MX + 90)) $((MY + 186)) click 1
 xdotool type --delay 20 "C"
 press 136 264                                   # View
-ring=""
-for _ in $(seq 150); do
-    import -window root "$work/shot.png"
-    ring=$(pixel_at "$work/shot.png" $((MX + 40 + 24 * 7 + 11)) $((MY + 8 + 8)))
-    [ "$ring" = "255,255,255" ] && break
-    fretloom_running || break
-    sleep 0.1
-done
+shoot_until "$work/shot.png" $((MX + 40 + 24 * 7 + 11)) $((MY + 8 + 8)) "255,255,255"
+ring=$(pixel_at "$work/shot.png" $((MX + 40 + 24 * 7 + 11)) $((MY + 8 + 8)))
 [ -n "${FRETLOOM_SHOT:-}" ] && cp "$work/shot.png" "$FRETLOOM_SHOT"
 [ "$ring" = "255,255,255" ] || {
     echo "View did not draw with help open: $ring"

@@ -2,11 +2,9 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 
 #include "support/MainWindowFixture.h"
-#include "support/PictureFolder.h"
 #include "ui/help/frmHelp.h"
 #include "ui/look/WindowLook.h"
 #include "ui/main/Form1.h"
-#include "ui/pictures/PictureLoader.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,9 +67,8 @@ class TestFrmHelp : public QObject {
 
 void TestFrmHelp::init() {
     m_fixture.emplace();
-    m_main = m_fixture->makeWindow({.load = false});
-    QVERIFY(m_main->Form_Load());
-    m_main->show();
+    m_main = m_fixture->makeWindow({.show = true});
+    QVERIFY(m_main);
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
 }
 

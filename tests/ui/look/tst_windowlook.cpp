@@ -55,12 +55,8 @@ using namespace fretloom;
 
 namespace {
 
-void processDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 QWidget* visibleWindow(const char* name) {
-    processDeletes();
+    test::processDeletes();
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->objectName() == QLatin1String(name) && window->isVisible())
             return window;
@@ -192,7 +188,7 @@ void TestWindowLook::reopenedWindowsReuseTheirLook() {
         }
         QCOMPARE(icon, programIcon().cacheKey());
         shown->close();
-        processDeletes();
+        test::processDeletes();
         QVERIFY(shown.isNull());
     }
 }

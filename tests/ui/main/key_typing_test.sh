@@ -101,12 +101,5 @@ done
 # Exit as a user does; the program must end cleanly.
 xdotool windowfocus --sync "$main"
 xdotool mousemove $((MX + 576)) $((MY + 264)) click 1
-for _ in $(seq 100); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$APP_PID" 2>/dev/null; then
-    echo "Exit left the program running"; fail=1
-else
-    status=0
-    wait "$APP_PID" || status=$?
-    [ "$status" -eq 0 ] || { echo "exit status $status"; fail=1; }
-fi
+wait_for_exit || fail=1
 exit $fail

@@ -3,7 +3,6 @@
 #include "core/Fretboard.h"
 #include "core/Intervals.h"
 #include "support/MainWindowFixture.h"
-#include "support/PictureFolder.h"
 #include "ui/main/Form1.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -19,7 +18,6 @@
 #include <optional>
 
 using namespace fretloom;
-using fretloom::test::PictureFolder;
 
 // The key box as a user types into it: View takes the key the box shows,
 // whichever way View is pressed.

@@ -2,10 +2,8 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 
 #include "support/MainWindowFixture.h"
-#include "support/PictureFolder.h"
 #include "support/TestFiles.h"
 #include "ui/main/Form1.h"
-#include "ui/pictures/PictureLoader.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QComboBox>
@@ -28,7 +26,6 @@
 
 using namespace fretloom;
 using fretloom::test::bytes;
-using fretloom::test::PictureFolder;
 
 namespace {
 
@@ -126,10 +123,7 @@ void TestOpenAndSave::cleanup() {
 }
 
 std::unique_ptr<Form1> TestOpenAndSave::makeWindow() {
-    auto window = m_fixture->makeWindow({.load = false});
-    if (!window->Form_Load())
-        return nullptr;
-    return window;
+    return m_fixture->makeWindow();
 }
 
 void TestOpenAndSave::clickOpen(Form1& window, const QString& answer) {

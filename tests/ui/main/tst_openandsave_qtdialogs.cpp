@@ -5,10 +5,8 @@
 // driven the way a user would.
 
 #include "support/MainWindowFixture.h"
-#include "support/PictureFolder.h"
 #include "support/TestFiles.h"
 #include "ui/main/Form1.h"
-#include "ui/pictures/PictureLoader.h"
 #include "ui/services/Dialogs.h"
 
 #include <QAbstractItemModel>
@@ -30,7 +28,6 @@
 #include <optional>
 
 using namespace fretloom;
-using fretloom::test::PictureFolder;
 
 namespace {
 
@@ -139,9 +136,8 @@ void TestOpenAndSaveQtDialogs::initTestCase() {
 
 void TestOpenAndSaveQtDialogs::init() {
     m_fixture.emplace();
-    m_window = m_fixture->makeWindow({.load = false, .dialogs = &m_dialogs});
-    QVERIFY(m_window->Form_Load());
-    m_window->show();
+    m_window = m_fixture->makeWindow({.show = true, .dialogs = &m_dialogs});
+    QVERIFY(m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 

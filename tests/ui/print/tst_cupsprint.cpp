@@ -7,12 +7,9 @@
 // PostScript to FRETLOOM_PRINT_OUTPUT. With FRETLOOM_PRINT_SHOTS set to a
 // folder, the printed sheets are kept there as print-a4.pdf and print-letter.pdf.
 
-#include "core/Fretboard.h"
 #include "support/MainWindowFixture.h"
-#include "support/PictureFolder.h"
 #include "support/PrintedSheet.h"
 #include "ui/main/Form1.h"
-#include "ui/pictures/PictureLoader.h"
 #include "ui/print/SystemPrinter.h"
 
 #include <QComboBox>
@@ -20,8 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageLayout>
-#include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
@@ -98,9 +93,8 @@ void TestCupsPrint::initTestCase() {
 void TestCupsPrint::init() {
     QVERIFY(runTool("lpadmin", {"-d", kPrinter}));
     m_fixture.emplace();
-    m_window = m_fixture->makeWindow({.load = false, .printer = &m_printer});
-    QVERIFY(m_window->Form_Load());
-    m_window->show();
+    m_window = m_fixture->makeWindow({.show = true, .printer = &m_printer});
+    QVERIFY(m_window);
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 

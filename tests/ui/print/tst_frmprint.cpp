@@ -2,14 +2,12 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 
 #include "core/Fretboard.h"
-#include "draw/Artwork.h"
 #include "support/CurrentFolder.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfFilePrinter.h"
 #include "support/PictureFolder.h"
 #include "support/PrintedSheet.h"
 #include "ui/main/Form1.h"
-#include "ui/pictures/BitmapImage.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/PagePainting.h"
 #include "ui/print/frmPrint.h"
@@ -21,14 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -158,8 +154,8 @@ void TestFrmPrint::cleanup() {
 }
 
 std::unique_ptr<Form1> TestFrmPrint::makeWindow(Printer* printer) {
-    auto window = m_fixture->makeWindow({.load = false, .printer = printer});
-    if (!window->Form_Load())
+    auto window = m_fixture->makeWindow({.printer = printer});
+    if (!window)
         qFatal("main window did not load");
     return window;
 }
@@ -630,8 +626,8 @@ void TestFrmPrint::printingTwiceGivesTheSamePage() {
 }
 
 void TestFrmPrint::pageIsBuiltAnewAndDropped() {
-    test::RecordingPrinter printer({PrintResult::Status::Printed, "Office", {}});
-    auto window = makeWindow(&printer);
+    auto window = makeWindow();
+    const test::RecordingPrinter& printer = m_fixture->printer();
     bringInto(*window, {kMajor, "E", false, true, {}});
     window->cmdPrint_Click();
     QVERIFY(!printer.pageWasVisible);

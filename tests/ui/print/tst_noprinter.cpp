@@ -6,7 +6,6 @@
 #include "core/Fretboard.h"
 #include "support/MainWindowFixture.h"
 #include "ui/main/Form1.h"
-#include "ui/pictures/PictureLoader.h"
 #include "ui/print/SystemPrinter.h"
 #include "ui/print/frmPrint.h"
 #include "ui/widgets/PictureCell.h"
