@@ -88,6 +88,18 @@ wait_for_window() {
     return 1
 }
 
+# Waits until no visible window has exactly this title; fails, saying so,
+# when one is still open after fifteen seconds.
+wait_for_window_gone() {
+    local title=$1
+    for _ in $(seq 150); do
+        xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    echo "window '$title' stayed open" >&2
+    return 1
+}
+
 # Prints the colour of one screen pixel as "r,g,b".
 pixel_at() {
     local shot=$1 x=$2 y=$3

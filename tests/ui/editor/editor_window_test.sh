@@ -67,13 +67,7 @@ for slot in 3 5 6 8 10 12; do add "$slot"; done
 xdotool mousemove $((EX + 100)) $((EY + 161)) click 1
 xdotool type --delay 20 "Major"
 xdotool mousemove $((EX + 68)) $((EY + 248)) click 1
-for _ in $(seq 150); do
-    xdotool search --onlyvisible --name '^Enter a custom pattern$' >/dev/null 2>&1 || break
-    sleep 0.1
-done
-if xdotool search --onlyvisible --name '^Enter a custom pattern$' >/dev/null 2>&1; then
-    echo "Done left the editor open"; exit 1
-fi
+wait_for_window_gone "Enter a custom pattern" || { echo "Done left the editor open"; exit 1; }
 
 # Key G, View: fret 3 of the top string is the root G, fret 1 (F) is no member.
 xdotool windowfocus --sync "$main"

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 
 #include "support/MainWindowFixture.h"
+#include "support/TopLevelWindows.h"
 #include "ui/help/frmHelp.h"
 #include "ui/look/WindowLook.h"
 #include "ui/main/Form1.h"
@@ -27,11 +28,7 @@ namespace {
 // Lets windows closed with WA_DeleteOnClose go.
 QList<frmHelp*> helpWindows() {
     test::processDeletes();
-    QList<frmHelp*> windows;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* help = qobject_cast<frmHelp*>(widget))
-            windows << help;
-    return windows;
+    return test::topLevelWindows<frmHelp>();
 }
 
 QScrollBar* scrollBar(frmHelp* help) {

@@ -29,9 +29,7 @@ close_message() {
     box=$(wait_for_window "No Key Selected") || return 1
     xdotool windowfocus --sync "$box"
     xdotool key Return
-    for _ in $(seq 50); do message_shown || return 0; sleep 0.1; done
-    echo "the message did not close"
-    return 1
+    wait_for_window_gone "No Key Selected"
 }
 type_key() {
     xdotool windowfocus --sync "$main"

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 #include "support/EditorControls.h"
 #include "support/MainWindowFixture.h"
+#include "support/TopLevelWindows.h"
 #include "ui/editor/frmCustom.h"
 #include "ui/help/frmHelp.h"
 #include "ui/main/Form1.h"
@@ -60,21 +61,12 @@ void setOldPattern(Form1& window) {
 // Presses the main window's Custom and returns the editor it shows.
 frmCustom* openEditor(Form1& window) {
     QTest::mouseClick(window.findChild<QPushButton*>("Custom"), Qt::LeftButton);
-    frmCustom* found = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* editor = qobject_cast<frmCustom*>(top); editor && editor->isVisible()) {
-            if (found)
-                return nullptr; // never two editors
-            found = editor;
-        }
-    return found;
+    const QList<frmCustom*> shown = test::topLevelWindows<frmCustom>(true);
+    return shown.size() == 1 ? shown.first() : nullptr; // never two editors
 }
 
 int visibleHelpWindows() {
-    int count = 0;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        count += qobject_cast<frmHelp*>(top) && top->isVisible() ? 1 : 0;
-    return count;
+    return int(test::topLevelWindows<frmHelp>(true).size());
 }
 
 } // namespace

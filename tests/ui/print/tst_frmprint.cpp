@@ -7,6 +7,7 @@
 #include "support/PdfFilePrinter.h"
 #include "support/PictureFolder.h"
 #include "support/PrintedSheet.h"
+#include "support/TopLevelWindows.h"
 #include "ui/main/Form1.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/PagePainting.h"
@@ -93,10 +94,7 @@ QStringList picturesOnTheBoard(const Form1& window) {
 }
 
 int topLevelPages() {
-    int pages = 0;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        pages += qobject_cast<frmPrint*>(widget) != nullptr;
-    return pages;
+    return int(test::topLevelWindows<frmPrint>().size());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "core/Fretboard.h"
 #include "support/MainWindowFixture.h"
+#include "support/TopLevelWindows.h"
 #include "ui/main/Form1.h"
 #include "ui/print/SystemPrinter.h"
 #include "ui/print/frmPrint.h"
@@ -43,8 +44,7 @@ void TestNoPrinter::printWithoutPrintServerSaysSoAndGoesOn() {
     QCOMPARE(dialogs.messages.size(), 1);
     QVERIFY2(dialogs.messages.first().text.startsWith("No printer is available"),
              qPrintable(dialogs.messages.first().text));
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        QVERIFY(!qobject_cast<frmPrint*>(widget));
+    QVERIFY(test::topLevelWindows<frmPrint>().isEmpty());
 
     // Nothing else changed, and the window goes on working.
     QCOMPARE(window.txtFormula()->text(), "1234567");
