@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -139,9 +141,9 @@ bool writeText(const QString& path, const QString& text) {
 }
 
 // Writes NAME.png at each size and NAME.svg into the theme's CONTEXT folders.
-bool writeIcons(const QDir& hicolor, const QString& context, const QString& name,
-                QImage (*draw)(int), const QString& svg) {
-    for (int size : {16, 32, 48, 64, 128}) {
+bool writeIcons(const QDir& hicolor, const QList<int>& sizes, const QString& context,
+                const QString& name, QImage (*draw)(int), const QString& svg) {
+    for (int size : sizes) {
         const QString folder = QStringLiteral("%1x%1/").arg(size) + context;
         const QString path = hicolor.filePath(folder + QLatin1Char('/') + name + ".png");
         if (!hicolor.mkpath(folder) || !draw(size).save(path, "PNG")) {
@@ -160,15 +162,19 @@ bool writeIcons(const QDir& hicolor, const QString& context, const QString& name
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::cerr << "usage: " << argv[0] << " OUTPUT-FOLDER ICON-NAME PATTERN-FILE-ICON-NAME\n";
+    QList<int> sizes;
+    for (int i = 4; i < argc; ++i)
+        sizes << std::atoi(argv[i]);
+    if (argc < 5 || sizes.contains(0)) {
+        std::cerr << "usage: " << argv[0]
+                  << " OUTPUT-FOLDER ICON-NAME PATTERN-FILE-ICON-NAME SIZE...\n";
         return 2;
     }
     const QDir hicolor(QString::fromLocal8Bit(argv[1]));
     const bool written =
-        writeIcons(hicolor, QStringLiteral("apps"), QString::fromLocal8Bit(argv[2]), drawBoltIcon,
-                   svgDocument(boltPaths())) &&
-        writeIcons(hicolor, QStringLiteral("mimetypes"), QString::fromLocal8Bit(argv[3]),
+        writeIcons(hicolor, sizes, QStringLiteral("apps"), QString::fromLocal8Bit(argv[2]),
+                   drawBoltIcon, svgDocument(boltPaths())) &&
+        writeIcons(hicolor, sizes, QStringLiteral("mimetypes"), QString::fromLocal8Bit(argv[3]),
                    drawPatternFileIcon, patternFileSvg());
     return written ? 0 : 1;
 }
