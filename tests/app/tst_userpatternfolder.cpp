@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 
 #include "app/UserPatternFolder.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,20 +12,8 @@
 
 using fretloom::UserPatternFolder;
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-} // namespace
+using fretloom::test::readFile;
+using fretloom::test::writeFile;
 
 class TestUserPatternFolder : public QObject {
     Q_OBJECT
@@ -59,15 +48,16 @@ void TestUserPatternFolder::init() {
     m_presets = m_dir->filePath(QStringLiteral("share/fretloom/patterns"));
     m_user = m_dir->filePath(QStringLiteral("home/.local/share/fretloom/patterns"));
     QVERIFY(QDir().mkpath(m_presets));
-    writeFile(m_presets + QStringLiteral("/Ionian.pat"), "Ionian,101011010101\r\n");
-    writeFile(m_presets + QStringLiteral("/Aeolian.pat"), "Aeolian,101101011010\r\n");
+    QVERIFY(writeFile(m_presets + QStringLiteral("/Ionian.pat"), "Ionian,101011010101\r\n"));
+    QVERIFY(writeFile(m_presets + QStringLiteral("/Aeolian.pat"), "Aeolian,101101011010\r\n"));
 }
 
 void TestUserPatternFolder::addArpeggios() {
     const QString arpeggios = m_presets + QStringLiteral("/Arpeggios");
     QVERIFY(QDir().mkpath(arpeggios));
-    writeFile(arpeggios + QStringLiteral("/Major7.pat"), "100010010001Major 7th (maj7)\r\n");
-    writeFile(arpeggios + QStringLiteral("/Minor7.pat"), "100100010010Minor 7th (m7)\r\n");
+    QVERIFY(
+        writeFile(arpeggios + QStringLiteral("/Major7.pat"), "100010010001Major 7th (maj7)\r\n"));
+    QVERIFY(writeFile(arpeggios + QStringLiteral("/Minor7.pat"), "100100010010Minor 7th (m7)\r\n"));
 }
 
 void TestUserPatternFolder::firstStartCreatesTheFolderWithEveryPreset() {
@@ -84,7 +74,7 @@ void TestUserPatternFolder::firstStartCreatesTheFolderWithEveryPreset() {
 
 void TestUserPatternFolder::aUserFileOfAPresetsNameIsKept() {
     QVERIFY(QDir().mkpath(m_user));
-    writeFile(m_user + QStringLiteral("/Ionian.pat"), "Mine,100000000001\r\n");
+    QVERIFY(writeFile(m_user + QStringLiteral("/Ionian.pat"), "Mine,100000000001\r\n"));
     UserPatternFolder folder(m_presets, m_user);
     QVERIFY(folder.prepare());
     QCOMPARE(folder.copied(), QStringList({"Aeolian.pat"}));
@@ -94,8 +84,8 @@ void TestUserPatternFolder::aUserFileOfAPresetsNameIsKept() {
 void TestUserPatternFolder::laterStartsAddOnlyMissingPresets() {
     UserPatternFolder first(m_presets, m_user);
     QVERIFY(first.prepare());
-    writeFile(m_user + QStringLiteral("/Aeolian.pat"), "Changed,111111111111\r\n");
-    writeFile(m_user + QStringLiteral("/Own.pat"), "Own,100100100100\r\n");
+    QVERIFY(writeFile(m_user + QStringLiteral("/Aeolian.pat"), "Changed,111111111111\r\n"));
+    QVERIFY(writeFile(m_user + QStringLiteral("/Own.pat"), "Own,100100100100\r\n"));
     QVERIFY(QFile::remove(m_user + QStringLiteral("/Ionian.pat")));
 
     UserPatternFolder second(m_presets, m_user);
@@ -120,7 +110,7 @@ void TestUserPatternFolder::aDanglingLinkIsNotWrittenThrough() {
 }
 
 void TestUserPatternFolder::onlyPatternFilesAreCopied() {
-    writeFile(m_presets + QStringLiteral("/notes.txt"), "not a pattern");
+    QVERIFY(writeFile(m_presets + QStringLiteral("/notes.txt"), "not a pattern"));
     QVERIFY(QDir().mkpath(m_presets + QStringLiteral("/Folder.pat")));
     UserPatternFolder folder(m_presets, m_user);
     QVERIFY(folder.prepare());
@@ -131,7 +121,7 @@ void TestUserPatternFolder::onlyPatternFilesAreCopied() {
 void TestUserPatternFolder::aFolderThatCannotBeMadeIsReported() {
     // A file where a parent folder should be stops even a privileged user.
     const QString blocker = m_dir->filePath(QStringLiteral("home"));
-    writeFile(blocker, "a file, not a folder");
+    QVERIFY(writeFile(blocker, "a file, not a folder"));
     UserPatternFolder folder(m_presets, m_user);
     QVERIFY(!folder.prepare());
     QCOMPARE(folder.errors().size(), 1);
@@ -156,8 +146,8 @@ void TestUserPatternFolder::presetSubfoldersAreCopiedToo() {
 void TestUserPatternFolder::aSubfolderKeepsTheUsersFilesAndGetsWhatIsMissing() {
     addArpeggios();
     QVERIFY(QDir().mkpath(m_user + QStringLiteral("/Arpeggios")));
-    writeFile(m_user + QStringLiteral("/Arpeggios/Major7.pat"), "100010010001My maj7\r\n");
-    writeFile(m_user + QStringLiteral("/Arpeggios/Own.pat"), "100000010000Own\r\n");
+    QVERIFY(writeFile(m_user + QStringLiteral("/Arpeggios/Major7.pat"), "100010010001My maj7\r\n"));
+    QVERIFY(writeFile(m_user + QStringLiteral("/Arpeggios/Own.pat"), "100000010000Own\r\n"));
     UserPatternFolder folder(m_presets, m_user);
     QVERIFY(folder.prepare());
     QCOMPARE(folder.copied(), QStringList({"Aeolian.pat", "Ionian.pat", "Arpeggios/Minor7.pat"}));
@@ -185,7 +175,7 @@ void TestUserPatternFolder::aFileWhereASubfolderGoesIsKeptAndReported() {
     addArpeggios();
     QVERIFY(QDir().mkpath(m_user));
     const QString blocker = m_user + QStringLiteral("/Arpeggios");
-    writeFile(blocker, "the user's own file");
+    QVERIFY(writeFile(blocker, "the user's own file"));
     UserPatternFolder folder(m_presets, m_user);
     QVERIFY(!folder.prepare());
     QCOMPARE(folder.errors().size(), 1);
@@ -198,7 +188,7 @@ void TestUserPatternFolder::aFileWhereASubfolderGoesIsKeptAndReported() {
 void TestUserPatternFolder::subfoldersWithoutPresetsAndLinkedFoldersAreLeftOut() {
     addArpeggios();
     QVERIFY(QDir().mkpath(m_presets + QStringLiteral("/Empty/Deeper")));
-    writeFile(m_presets + QStringLiteral("/Empty/Deeper/notes.txt"), "not a pattern");
+    QVERIFY(writeFile(m_presets + QStringLiteral("/Empty/Deeper/notes.txt"), "not a pattern"));
     // A link back to the preset folder would otherwise be walked without end.
     QVERIFY(QFile::link(m_presets, m_presets + QStringLiteral("/Loop")));
     UserPatternFolder folder(m_presets, m_user);

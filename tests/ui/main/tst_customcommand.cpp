@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 #include "support/EditorControls.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestFiles.h"
 #include "support/TopLevelWindows.h"
 #include "ui/editor/frmCustom.h"
 #include "ui/help/frmHelp.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -445,9 +445,7 @@ void TestCustomCommand::editedPatternIsViewed() {
     m_fixture->dialogs().saveAnswers << path;
     QTest::mouseClick(window->findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
-    QFile saved(path);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QCOMPARE(saved.readAll(), QByteArray("101011010101My Major\r\n"));
+    QCOMPARE(test::readFile(path), QByteArray("101011010101My Major\r\n"));
 }
 
 QTEST_MAIN(TestCustomCommand)
