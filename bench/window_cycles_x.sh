@@ -4,20 +4,14 @@
 # The real program under a private Xvfb, driven as a user would: Alt+C opens
 # the editor and Alt+C (Cancel) closes it; Alt+H opens the help window and its
 # close box closes it. Prints the resident memory growth per 1,000 cycles
-# after the first ones. Usage: window_cycles_x.sh PROGRAM [CYCLES [WARM-UP]]
+# after the first ones. Usage: window_cycles_x.sh BUILD-FOLDER [CYCLES [WARM-UP]]
 set -euo pipefail
-program=$1 cycles=${2:-2000} warmup=${3:-100}
-support=$(cd "$(dirname "$0")/../tests/support" && pwd)
-source "$support/xvfb.sh"
+build=$1 cycles=${2:-2000} warmup=${3:-100}
+source "$(dirname "$0")/../tests/support/xvfb.sh"
 start_xvfb
-work=$(mktemp -d)
-at_exit 'rm -rf "$work"'
-cd "$work"
-"$program" 2>/dev/null &
-pid=$!
-main=$(wait_for_window "Fretloom 4.0")
+start_fretloom "$build"
 
-resident_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status"; }
+resident_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$APP_PID/status"; }
 # Polls more often than the tests' helper: thousands of cycles add up.
 shown() { # title: prints the window id
     local wid
@@ -62,7 +56,4 @@ for i in $(seq "$cycles"); do
 done
 report "help window" "$before" "$(resident_kb)"
 
-xdotool windowfocus --sync "$main" key alt+x
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || { echo "the program ended with status $status" >&2; exit 1; }
+exit_fretloom

@@ -5,6 +5,9 @@
 # steps a real-window test shares. Source it from a bash test script; add
 # clean-up steps with at_exit rather than a trap of your own.
 
+# This folder, found before any test changes its working folder.
+XVFB_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
 # Steps run when the test's shell exits, the latest first: the program is
 # ended before its X server, and the server before its files go.
 EXIT_STEPS=()
@@ -171,5 +174,5 @@ exit_fretloom() {
 # Closes a window with its close box, as a window manager does when it is
 # clicked (there is none under Xvfb).
 close_window() {
-    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$1"
+    /usr/bin/python3 "$XVFB_SUPPORT/close_window.py" "$1"
 }
