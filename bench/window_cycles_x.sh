@@ -12,25 +12,9 @@ start_xvfb
 start_fretloom "$build"
 
 resident_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$APP_PID/status"; }
-# Polls more often than the tests' helper: thousands of cycles add up.
-shown() { # title: prints the window id
-    local wid
-    for _ in $(seq 500); do
-        wid=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
-        [ -n "$wid" ] && { echo "$wid"; return 0; }
-        sleep 0.02
-    done
-    echo "window '$1' did not appear" >&2
-    return 1
-}
-gone() { # title
-    for _ in $(seq 500); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.02
-    done
-    echo "window '$1' stayed open" >&2
-    return 1
-}
+# Thousands of cycles add up: the windows are looked for more often than in the tests.
+shown() { wait_for_window "$1" 500 0.02; }
+gone() { wait_for_window_gone "$1" 500 0.02; }
 report() { # what before-kB after-kB
     awk -v what="$1" -v a="$2" -v b="$3" -v n=$((cycles - warmup)) -v w="$warmup" -v c="$cycles" \
         'BEGIN { printf "%s: %.3f MB per 1,000 cycles (resident %.1f MB after %d cycles, %.1f MB after %d)\n",

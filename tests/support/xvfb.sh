@@ -75,29 +75,30 @@ stop_xvfb() {
 }
 
 # Waits for a visible window with exactly this title and prints its id. Gives
-# up at once when the program started as APP_PID has ended.
+# up at once when the program started as APP_PID has ended. Looks up to POLLS
+# times (300), PAUSE seconds apart (0.1): a benchmark looks more often.
 wait_for_window() {
-    local title=$1 wid=""
-    for _ in $(seq 300); do
+    local title=$1 polls=${2:-300} pause=${3:-0.1} wid=""
+    for _ in $(seq "$polls"); do
         wid=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
         [ -n "$wid" ] && { echo "$wid"; return 0; }
         if [ -n "${APP_PID:-}" ] && ! kill -0 "$APP_PID" 2>/dev/null; then
             echo "the program ended before window '$title' appeared" >&2
             return 1
         fi
-        sleep 0.1
+        sleep "$pause"
     done
     echo "window '$title' did not appear" >&2
     return 1
 }
 
 # Waits until no visible window has exactly this title; fails, saying so,
-# when one is still open after fifteen seconds.
+# when one is still open after POLLS looks (150), PAUSE seconds apart (0.1).
 wait_for_window_gone() {
-    local title=$1
-    for _ in $(seq 150); do
+    local title=$1 polls=${2:-150} pause=${3:-0.1}
+    for _ in $(seq "$polls"); do
         xdotool search --onlyvisible --name "^${title}\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
+        sleep "$pause"
     done
     echo "window '$title' stayed open" >&2
     return 1
