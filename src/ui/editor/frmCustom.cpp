@@ -5,6 +5,7 @@
 
 #include "core/AccessibleText.h"
 #include "ui/editor/PatternNameValidator.h"
+#include "ui/look/FixedLayoutStyle.h"
 #include "ui/look/WindowLook.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/widgets/Controls.h"
@@ -32,7 +33,7 @@ void nameButton(QPushButton* button, const QString& words) {
 frmCustom::frmCustom()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_pictures(PictureLoader::screenScale()) {
+      m_pictures(PictureLoader::screenRatio()) {
     setObjectName(QStringLiteral("frmCustom"));
     setWindowTitle(QStringLiteral("Enter a custom pattern"));
     setWindowIcon(programIcon());
@@ -41,6 +42,7 @@ frmCustom::frmCustom()
     // Closing unloads the editor: the next Custom starts a new pattern.
     setAttribute(Qt::WA_DeleteOnClose);
 
+    FixedLayoutStyle::useFor(this);
     useGreyBackground(this);
 
     createControls();

@@ -4,9 +4,8 @@
 #include "ui/help/frmHelp.h"
 
 #include "ui/help/HelpDocument.h"
+#include "ui/help/HelpView.h"
 #include "ui/look/WindowLook.h"
-
-#include <QTextBrowser>
 
 namespace fretloom {
 
@@ -20,7 +19,7 @@ frmHelp::frmHelp(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(312, 302);
 
-    m_Rtb1 = new QTextBrowser(this);
+    m_Rtb1 = new HelpView(this);
     m_Rtb1->setObjectName(QStringLiteral("Rtb1"));
     m_Rtb1->setGeometry(0, 8, 313, 289);
     m_Rtb1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);

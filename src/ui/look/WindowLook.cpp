@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fretloom {
 
@@ -26,11 +27,58 @@ QFont sansSerif(double pointSize) {
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"),
                       QStringLiteral("Arial")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
+    font.setPixelSize(layoutPixels(pointSize));
     return font;
 }
 
+// The grey with its text colour, in every state a label or option can be in.
+QPalette greyPalette(QPalette palette) {
+    palette.setColor(QPalette::Window, kWindowGrey);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::WindowText, kTextOnGrey);
+    return palette;
+}
+
+// Black ink on white paper, in every state.
+QPalette paperPalette(QPalette palette) {
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
+        palette.setColor(role, kPaper);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+        palette.setColor(role, kInk);
+    return palette;
+}
+
+// Gives a widget, and the controls in it, the theme's palette with some colours fixed.
+void useColours(QWidget* widget, QPalette (*fixed)(QPalette)) {
+    const char* className = widget->metaObject()->className();
+    // A class of Qt's own would change every widget of that kind: such a
+    // widget gets a palette of its own.
+    if (!QByteArrayView(className).startsWith("fretloom::")) {
+        widget->setPalette(fixed(widget->palette()));
+        return;
+    }
+    // The colours are given to the widget's class once, through the
+    // application, so every widget of the class and every control in it share
+    // one palette. The style keys its cached pictures by palette: a palette
+    // made for each new window would fill the pixmap cache anew every time an
+    // editor or the help window opens.
+    QPalette wanted = fixed(QGuiApplication::palette());
+    if (QApplication::palette(className) != wanted) {
+        // Marked as set nowhere, the palette is taken as it stands, not
+        // resolved into a fresh copy for each window.
+        wanted.setResolveMask(0);
+        QApplication::setPalette(wanted, className);
+    }
+    // A widget takes its class's palette when it is polished; the print page
+    // is painted without ever being shown, so it is polished here.
+    widget->ensurePolished();
+}
+
 } // namespace
+
+int layoutPixels(double points) {
+    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+}
 
 QColor colour(bolt::Colour c) {
     return QColor(c.r, c.g, c.b);
@@ -48,27 +96,19 @@ QFont boldFont(double pointSize) {
 
 void useGreyBackground(QWidget* window) {
     window->setAutoFillBackground(true);
-    const char* className = window->metaObject()->className();
-    // A class of Qt's own would turn every window of that kind grey: such a
-    // window gets a palette of its own.
-    if (!QByteArrayView(className).startsWith("fretloom::")) {
-        QPalette grey = window->palette();
-        grey.setColor(QPalette::Window, kWindowGrey);
-        window->setPalette(grey);
-        return;
-    }
-    // The grey is given to the window's class once, through the application,
-    // so every window of the class and every control in it share one palette.
-    // The style keys its cached pictures by palette: a palette made for each
-    // new window would fill the pixmap cache anew every time an editor opens.
-    if (QApplication::palette(className).color(QPalette::Window) != kWindowGrey) {
-        QPalette grey = QGuiApplication::palette();
-        grey.setColor(QPalette::Window, kWindowGrey);
-        // Marked as set nowhere, the palette is taken as it stands, not
-        // resolved into a fresh copy for each window.
-        grey.setResolveMask(0);
-        QApplication::setPalette(grey, className);
-    }
+    useColours(window, greyPalette);
+}
+
+void useGreyField(QWidget* field) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, kWindowGrey);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::Text, kTextOnGrey);
+    field->setPalette(palette);
+}
+
+void usePaperColours(QWidget* widget) {
+    useColours(widget, paperPalette);
 }
 
 QPainterPath boltOutline(double scale, double offset) {

@@ -18,19 +18,39 @@ class QWidget;
 
 namespace fretloom {
 
+// The windows are laid out in fixed pixels, so their fonts are sized in the
+// same pixels: a caption fits its box whatever font size or resolution the
+// desktop sets, and grows with the layout when the screen scales it. A point
+// is taken at the layout's 96 pixels an inch, rounded to whole pixels.
+int layoutPixels(double points);
+
 // The windows' small sans-serif dialog font. The layout is measured for an
 // 8-point face of MS Sans Serif's size; Liberation Sans stands in for it.
 QFont dialogFont();
 
-// The bold caption font in a given point size.
+// The bold caption font, given in the layout's points.
 QFont boldFont(double pointSize);
 
-// The light grey of the main window and the editor.
+// The light grey of the main window and the editor, and the text that goes
+// with it in every theme.
 inline const QColor kWindowGrey{224, 224, 224};
+inline const QColor kTextOnGrey{0, 0, 0};
 
 // Fills a window's background, and that of its labels and options, with the
-// grey. All windows of one of the program's classes share one palette.
+// grey, and gives their text the colour that reads on it. All windows of one
+// of the program's classes share one palette.
 void useGreyBackground(QWidget* window);
+
+// A read-only text field that shows its text on the window's grey.
+void useGreyField(QWidget* field);
+
+// Paper: black ink on white, whatever the desktop's theme, for the help
+// document and the printed page.
+inline const QColor kPaper{255, 255, 255};
+inline const QColor kInk{0, 0, 0};
+// Gives a widget, and the controls in it, the paper's colours as its window
+// and as its text field. Widgets of one of the program's classes share one palette.
+void usePaperColours(QWidget* widget);
 
 // One of the bolt's colours.
 QColor colour(bolt::Colour c);

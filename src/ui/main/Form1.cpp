@@ -9,6 +9,7 @@
 #include "core/PatternView.h"
 #include "ui/editor/frmCustom.h"
 #include "ui/help/frmHelp.h"
+#include "ui/look/FixedLayoutStyle.h"
 #include "ui/look/WindowLook.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/PrintCommand.h"
@@ -50,6 +51,7 @@ Form1::Form1(const AppServices& services, QWidget* parent)
     setFont(dialogFont());
     resize(626, 288);
 
+    FixedLayoutStyle::useFor(this);
     useGreyBackground(this);
 
     createFormulaRow();
@@ -106,9 +108,7 @@ void Form1::createControls() {
     m_txtFormula->setObjectName(QStringLiteral("txtFormula"));
     m_txtFormula->setGeometry(328, 208, 225, 19);
     m_txtFormula->setReadOnly(true);
-    QPalette formulaPalette = m_txtFormula->palette();
-    formulaPalette.setColor(QPalette::Base, kWindowGrey);
-    m_txtFormula->setPalette(formulaPalette);
+    useGreyField(m_txtFormula);
 
     m_Text1 = new QLineEdit(this);
     m_Text1->setObjectName(QStringLiteral("Text1"));

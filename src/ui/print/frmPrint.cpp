@@ -3,11 +3,11 @@
 
 #include "ui/print/frmPrint.h"
 
+#include "ui/look/FixedLayoutStyle.h"
 #include "ui/look/WindowLook.h"
 #include "ui/print/PaperPictures.h"
 #include "ui/widgets/PictureCell.h"
 
-#include <QApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -44,13 +44,10 @@ frmPrint::frmPrint(QWidget* parent)
     setObjectName(QStringLiteral("frmPrint"));
     setFixedSize(kWidth, kHeight);
 
-    // The page takes the colours of a window's inside (normally white paper
-    // and black text), not the grey of dialogs.
-    const QPalette system = QApplication::palette();
-    QPalette page = palette();
-    page.setColor(QPalette::Window, system.color(QPalette::Base));
-    page.setColor(QPalette::WindowText, system.color(QPalette::Text));
-    setPalette(page);
+    // The page is paper: black ink on white under a dark theme too, where the
+    // theme's window colours would print a dark block with pale text.
+    FixedLayoutStyle::useFor(this);
+    usePaperColours(this);
     setAutoFillBackground(true);
 
     createLabels();

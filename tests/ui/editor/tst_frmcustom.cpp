@@ -198,7 +198,8 @@ void TestFrmCustom::controlsLaidOut() {
     else if (auto* label = qobject_cast<QLabel*>(widget))
         QCOMPARE(label->text(), text);
     QCOMPARE(widget->font().bold(), bold);
-    QCOMPARE(widget->font().pointSizeF(), bold ? 9.75 : editor->font().pointSizeF());
+    // Sized in the layout's pixels: 9.75 points at 96 pixels an inch.
+    QCOMPARE(widget->font().pixelSize(), bold ? 13 : editor->font().pixelSize());
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QVERIFY(!button->isDefault());
         QVERIFY(button->autoDefault());

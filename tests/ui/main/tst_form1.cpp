@@ -203,7 +203,7 @@ void TestForm1::fretboardCellsFollowTheModel() {
     QCOMPARE(name->geometry().center().x(), 313);
     QCOMPARE(name->y(), 136);
     QCOMPARE(name->font().weight(), QFont::Bold);
-    QCOMPARE(name->font().pointSize(), 12);
+    QCOMPARE(name->font().pixelSize(), 16); // 12 points at the layout's 96 pixels an inch
     QVERIFY(name->alignment() & Qt::AlignHCenter);
 }
 

@@ -205,7 +205,7 @@ void TestFrmPrint::fixedLabels() {
     QCOMPARE(formula->text(), "Formula:");
     QCOMPARE(formula->geometry(), QRect(328, 136, 79, 15));
     QVERIFY(formula->font().bold());
-    QCOMPARE(formula->font().pointSizeF(), 12.0);
+    QCOMPARE(formula->font().pixelSize(), 16); // 12 points at 96 pixels an inch
 
     const auto* tagline = page.findChild<QLabel*>("Label4");
     QCOMPARE(tagline->text(), "Fretloom");
@@ -213,7 +213,7 @@ void TestFrmPrint::fixedLabels() {
     QVERIFY(tagline->font().italic());
     QVERIFY(!tagline->font().bold());
     QCOMPARE(tagline->font().weight(), QFont::Normal);
-    QCOMPARE(tagline->font().pointSizeF(), 8.25);
+    QCOMPARE(tagline->font().pixelSize(), 11); // 8.25 points
     QCOMPARE(tagline->font().family(), formula->font().family());
     // The label fits its text.
     const QFontMetrics metrics(tagline->font());
@@ -284,7 +284,7 @@ void TestFrmPrint::labelsCopiedFromMainWindow() {
         QCOMPARE(label->textFormat(), Qt::PlainText);
         QVERIFY(!label->wordWrap());
         QVERIFY(label->font().bold());
-        QCOMPARE(label->font().pointSizeF(), 12.0);
+        QCOMPARE(label->font().pixelSize(), 16);
         QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
         // Left edge and top stay, one line high, widened to the right with
         // the text and cut off at the page's right edge.

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
+// Every caption fits its box, whatever font the desktop sets. CTest runs this
+// at the desktop's defaults, with a font resolution of 144 dots an inch and no
+// window scaling, and at 125 %, 150 % and 200 %; each run also tries a
+// 12-point application font.
+
+#include "support/MainWindowFixture.h"
+#include "ui/main/Form1.h"
+#include "ui/print/frmPrint.h"
+#include "ui/services/Dialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+using namespace fretloom;
+
+namespace {
+
+// What is cut off of a control's caption, empty when it fits. A caption's "&"
+// marks its access key and is not drawn.
+QString cutOff(QWidget* widget) {
+    const QFontMetrics metrics(widget->font(), widget);
+    const auto tooWide = [&](const QString& text, int room) {
+        const int needed = metrics.horizontalAdvance(QString(text).remove('&'));
+        return needed > room ? QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                                   .arg(text)
+                                   .arg(needed)
+                                   .arg(room)
+                             : QString();
+    };
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        QStyleOptionButton style;
+        style.initFrom(option);
+        style.text = option->text();
+        const QRect caption =
+            option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+        return tooWide(option->text(), std::min(caption.right(), option->width() - 1) -
+                                           caption.left() + 1);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QStyleOptionButton style;
+        style.initFrom(button);
+        style.text = button->text();
+        style.icon = button->icon();
+        style.iconSize = button->iconSize();
+        const QRect contents =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &style, button);
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return tooWide(button->text(), contents.width() - icon);
+    }
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        QString cut;
+        // The text field inside keeps two pixels clear on either side.
+        const int room = box->lineEdit()->contentsRect().width() - 4;
+        for (int key = 0; key < box->count() && cut.isEmpty(); ++key)
+            cut = tooWide(box->itemText(key), room);
+        return cut;
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        return tooWide(field->text(), field->contentsRect().width() - 4);
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->wordWrap()) {
+            const int needed = label->heightForWidth(label->width());
+            return needed > label->height() ? QStringLiteral("\"%1\" needs %2 lines of pixels, has %3")
+                                                  .arg(label->text())
+                                                  .arg(needed)
+                                                  .arg(label->height())
+                                            : QString();
+        }
+        return tooWide(label->text(), label->contentsRect().width());
+    }
+    return QStringLiteral("not a control with a caption");
+}
+
+QWidget* shownWindow(const char* objectName) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(objectName) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+} // namespace
+
+class TestCaptionFit : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+
+    void captionFitsItsBox_data();
+    void captionFitsItsBox();
+    void messageBoxShowsItsWholeText_data();
+    void messageBoxShowsItsWholeText();
+
+  private:
+    void useFont(bool twelvePoints);
+
+    std::optional<test::MainWindowFixture> m_fixture;
+    QFont m_desktopFont;
+};
+
+void TestCaptionFit::init() {
+    m_desktopFont = QApplication::font();
+    m_fixture.emplace();
+}
+
+void TestCaptionFit::cleanup() {
+    m_fixture.reset();
+    QApplication::setFont(m_desktopFont);
+}
+
+void TestCaptionFit::useFont(bool twelvePoints) {
+    if (!twelvePoints)
+        return;
+    QFont large = QApplication::font();
+    large.setPointSize(12);
+    QApplication::setFont(large);
+}
+
+void TestCaptionFit::captionFitsItsBox_data() {
+    QTest::addColumn<bool>("twelvePoints");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    const QList<std::pair<const char*, QStringList>> windows{
+        {"Form1",
+         {"txtKey", "cboKey", "lblPattern", "lblView", "optDots", "optNumbers", "lblFormula",
+          "txtFormula", "lblPatName", "cmdOpen", "cmdView", "cmdSave", "cmdPrint", "Custom",
+          "cmdHelp", "cmdExit"}},
+        {"frmCustom",
+         {"lblViewUsing", "optDots", "optNumbers", "Label8", "lblAdd", "lblRemove", "Label9",
+          "Label10", "CustomView", "CustomCancel", "cmdHelp"}},
+        {"frmPrint", {"Label3", "Label4"}},
+    };
+    for (bool twelvePoints : {false, true})
+        for (const auto& [window, controls] : windows)
+            for (const QString& control : controls)
+                QTest::addRow("%s font, %s %s", twelvePoints ? "12-point" : "desktop", window,
+                              qPrintable(control))
+                    << twelvePoints << QString(window) << control;
+}
+
+void TestCaptionFit::captionFitsItsBox() {
+    QFETCH(bool, twelvePoints);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    useFont(twelvePoints);
+
+    auto main = m_fixture->makeWindow({.show = true});
+    QVERIFY(main);
+    // The longest texts the main window shows: a name of 24 characters and
+    // the formula of all twelve intervals as the editor writes it.
+    main->findChild<QLabel*>("lblPatName")->setText("Harmonic minor (Aeolian)");
+    main->findChild<QLineEdit*>("txtFormula")->setText("1 b2 2 b3 3 4 b5 5 b6 6 b7 7");
+    frmPrint page;
+    QWidget* shown = main.get();
+    if (window == "frmCustom") {
+        QTest::mouseClick(main->findChild<QPushButton*>("Custom"), Qt::LeftButton);
+        shown = shownWindow("frmCustom");
+    } else if (window == "frmPrint") {
+        shown = &page;
+    }
+    QVERIFY(shown);
+    auto* widget = shown->findChild<QWidget*>(control);
+    QVERIFY(widget);
+    const QString cut = cutOff(widget);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+}
+
+void TestCaptionFit::messageBoxShowsItsWholeText_data() {
+    QTest::addColumn<bool>("twelvePoints");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    for (bool twelvePoints : {false, true}) {
+        const char* font = twelvePoints ? "12-point" : "desktop";
+        QTest::addRow("%s font, no key", font)
+            << twelvePoints << "No Key Selected" << "You must select a key!";
+        QTest::addRow("%s font, open failed", font)
+            << twelvePoints << "Text editor" << "Error opening file";
+        QTest::addRow("%s font, not printed", font)
+            << twelvePoints << "Fretloom"
+            << "No printer is available, so the page was not printed.\n\n"
+               "Set up a printer as the default printer, then press Print again.";
+    }
+}
+
+// The program's real message box, answered as a user would.
+void TestCaptionFit::messageBoxShowsItsWholeText() {
+    QFETCH(bool, twelvePoints);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    useFont(twelvePoints);
+
+    QStringList cut;
+    int labels = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->isVisible() && !label->text().isEmpty()) {
+                ++labels;
+                if (const QString c = cutOff(label); !c.isEmpty())
+                    cut << c;
+            }
+        for (QPushButton* button : box->findChildren<QPushButton*>())
+            if (const QString c = cutOff(button); !c.isEmpty())
+                cut << c;
+        box->done(QMessageBox::Ok);
+    });
+    QtDialogs dialogs;
+    dialogs.message(nullptr, title, text, MessageButtons::OkCancel);
+    QCOMPARE(labels, 1);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+}
+
+QTEST_MAIN(TestCaptionFit)
+#include "tst_captionfit.moc"
