@@ -120,7 +120,7 @@ double squaredDistanceToSegment(Point p, Point a, Point b) {
 
 // Coverage of a device pixel by a shape given by its signed distance in
 // logical pixels (negative inside), sampled 4 x 4.
-template <typename Distance> double coverage(int px, int py, int scale, Distance distance) {
+template <typename Distance> double coverage(int px, int py, double scale, Distance distance) {
     int hits = 0;
     for (int sy = 0; sy < 4; ++sy)
         for (int sx = 0; sx < 4; ++sx) {
@@ -134,7 +134,8 @@ template <typename Distance> double coverage(int px, int py, int scale, Distance
 // A pixel whose middle lies farther from the shape's edge than its corners
 // is wholly inside or outside; only the pixels along the edge are sampled,
 // which keeps large scales quick.
-template <typename Distance> void paintShape(Bitmap& bmp, int scale, Rgb ink, Distance distance) {
+template <typename Distance>
+void paintShape(Bitmap& bmp, double scale, Rgb ink, Distance distance) {
     const double halfDiagonal = std::numbers::sqrt2 / 2.0 / scale;
     for (int y = 0; y < bmp.height(); ++y)
         for (int x = 0; x < bmp.width(); ++x) {
@@ -145,16 +146,36 @@ template <typename Distance> void paintShape(Bitmap& bmp, int scale, Rgb ink, Di
         }
 }
 
-void paintDisc(Bitmap& bmp, int scale, Rgb ink, double cx, double cy, double radius) {
+void paintDisc(Bitmap& bmp, double scale, Rgb ink, double cx, double cy, double radius) {
     paintShape(bmp, scale, ink,
                [=](double x, double y) { return std::hypot(x - cx, y - cy) - radius; });
 }
 
+// A logical length or position in device pixels. At a scale that is not a
+// whole number, edges land on the nearest device pixel edge, so lines and
+// bars stay solid and pictures side by side meet without a seam.
+int devicePixels(double logical, double scale) {
+    return static_cast<int>(std::lround(logical * scale));
+}
+
+Bitmap blankPicture(double width, double height, double scale) {
+    return Bitmap(devicePixels(width, scale), devicePixels(height, scale));
+}
+
+// Fills a rectangle given in logical pixels.
+void fillLogical(Bitmap& bmp, double scale, double left, double top, double width, double height,
+                 Rgb colour) {
+    const int x = devicePixels(left, scale);
+    const int y = devicePixels(top, scale);
+    bmp.fillRect(x, y, devicePixels(left + width, scale) - x, devicePixels(top + height, scale) - y,
+                 colour);
+}
+
 // A piece of string with its fret at the right edge: the ground of every note picture.
-Bitmap stringCell(int scale) {
-    Bitmap bmp(kCellWidth * scale, kCellHeight * scale);
-    bmp.fillRect(0, kStringRow * scale, kCellWidth * scale, scale, kBlack);
-    bmp.fillRect(kFretColumn * scale, 0, scale, kCellHeight * scale, kBlack);
+Bitmap stringCell(double scale) {
+    Bitmap bmp = blankPicture(kCellWidth, kCellHeight, scale);
+    fillLogical(bmp, scale, 0, kStringRow, kCellWidth, 1, kBlack);
+    fillLogical(bmp, scale, kFretColumn, 0, 1, kCellHeight, kBlack);
     return bmp;
 }
 
@@ -172,7 +193,7 @@ double labelLeft(std::string_view label) {
 }
 
 // The label's figures centred on the string, in the given ink.
-void paintFigures(Bitmap& bmp, int scale, Rgb ink, std::string_view label) {
+void paintFigures(Bitmap& bmp, double scale, Rgb ink, std::string_view label) {
     const double left = labelLeft(label);
     const double right = left + labelWidth(label);
     std::vector<std::pair<Point, Point>> segments;
@@ -202,18 +223,17 @@ void paintFigures(Bitmap& bmp, int scale, Rgb ink, std::string_view label) {
 }
 
 // An interval figure on its string: the string stops short of the figures.
-Bitmap drawNumber(std::string_view label, int scale) {
+Bitmap drawNumber(std::string_view label, double scale) {
     Bitmap bmp = stringCell(scale);
     const int left = static_cast<int>(labelLeft(label));
     const int width = static_cast<int>(std::ceil(labelWidth(label)));
-    bmp.fillRect((left - kStringGap) * scale, kStringRow * scale, (width + 2 * kStringGap) * scale,
-                 scale, kWhite);
+    fillLogical(bmp, scale, left - kStringGap, kStringRow, width + 2 * kStringGap, 1, kWhite);
     paintFigures(bmp, scale, kBlack, label);
     return bmp;
 }
 
 // The root among the figures: a light figure on a dark disc.
-Bitmap drawRootNumber(std::string_view label, int scale) {
+Bitmap drawRootNumber(std::string_view label, double scale) {
     Bitmap bmp = stringCell(scale);
     paintDisc(bmp, scale, kBlack, kCentreX, kCentreY, kRootDiscRadius);
     paintFigures(bmp, scale, kWhite, label);
@@ -222,26 +242,26 @@ Bitmap drawRootNumber(std::string_view label, int scale) {
 
 // The root among the dots: a bold ring around an empty middle; the string
 // does not run through it.
-Bitmap drawRing(int scale) {
+Bitmap drawRing(double scale) {
     Bitmap bmp = stringCell(scale);
     paintDisc(bmp, scale, kBlack, kCentreX, kCentreY, kRingOuter);
     paintDisc(bmp, scale, kWhite, kCentreX, kCentreY, kRingOuter - kRingWidth);
     return bmp;
 }
 
-void paintMarker(Bitmap& bmp, int scale, double cx, double radius) {
+void paintMarker(Bitmap& bmp, double scale, double cx, double radius) {
     paintDisc(bmp, scale, kMarker, cx, kCentreY, radius);
 }
 
 // The nut's bar meets the fret line of the open-string cells on its left, so
 // the two read as one bar; the strings run on to fret 1 on its right.
-Bitmap drawNut(int scale) {
+Bitmap drawNut(double scale) {
     using fretboard::kNutHeight;
     using fretboard::kNutWidth;
-    Bitmap bmp(kNutWidth * scale, kNutHeight * scale);
+    Bitmap bmp = blankPicture(kNutWidth, kNutHeight, scale);
     for (int row = 0; row < fretboard::kStrings; ++row)
-        bmp.fillRect(0, (kStringRow + kCellHeight * row) * scale, kNutWidth * scale, scale, kBlack);
-    bmp.fillRect(0, 0, 5 * scale, kNutHeight * scale, kBlack);
+        fillLogical(bmp, scale, 0, kStringRow + kCellHeight * row, kNutWidth, 1, kBlack);
+    fillLogical(bmp, scale, 0, 0, 5, kNutHeight, kBlack);
     return bmp;
 }
 
@@ -265,6 +285,11 @@ const std::array<std::string_view, 20>& pictureFileNames() {
     return names;
 }
 
+bool isPicture(std::string_view fileName) {
+    const auto& names = pictureFileNames();
+    return std::find(names.begin(), names.end(), fileName) != names.end();
+}
+
 std::string doubleSizeFileName(std::string_view fileName) {
     const std::size_t dot = fileName.rfind('.');
     if (dot == std::string_view::npos)
@@ -280,8 +305,8 @@ Size pictureSize(std::string_view fileName) {
     return {kCellWidth, kCellHeight};
 }
 
-Bitmap drawPicture(std::string_view fileName, int scale) {
-    assert(scale >= 1);
+Bitmap drawPicture(std::string_view fileName, double scale) {
+    assert(scale > 0);
     if (fileName == kSpacePicture)
         return stringCell(scale);
     if (fileName == kDotPicture) {
@@ -295,15 +320,15 @@ Bitmap drawPicture(std::string_view fileName, int scale) {
         return drawNut(scale);
     if (fileName == fretboard::kBlankPicture || fileName == fretboard::kNutBlankPicture) {
         const Size size = pictureSize(fileName);
-        return Bitmap(size.width * scale, size.height * scale);
+        return blankPicture(size.width, size.height, scale);
     }
     if (fileName == fretboard::kMarkerPicture) {
-        Bitmap bmp(kCellWidth * scale, kCellHeight * scale);
+        Bitmap bmp = blankPicture(kCellWidth, kCellHeight, scale);
         paintMarker(bmp, scale, kCentreX, 3.0);
         return bmp;
     }
     if (fileName == fretboard::kOctaveMarkerPicture) {
-        Bitmap bmp(kCellWidth * scale, kCellHeight * scale);
+        Bitmap bmp = blankPicture(kCellWidth, kCellHeight, scale);
         paintMarker(bmp, scale, kCentreX - 5.0, 3.0);
         paintMarker(bmp, scale, kCentreX + 5.0, 3.0);
         return bmp;

@@ -19,9 +19,13 @@ namespace fretloom::artwork {
 // The file names of all pictures the fretboard and the formula row use.
 const std::array<std::string_view, 20>& pictureFileNames();
 
-// Draws a named picture at an integer scale (2 gives the double-size variant).
-// The name must be one of pictureFileNames().
-Bitmap drawPicture(std::string_view fileName, int scale = 1);
+// True for the name of one of the program's own pictures.
+bool isPicture(std::string_view fileName);
+
+// Draws a named picture at a scale: 2 gives the double-size variant, and a
+// scale between whole numbers (1.5 for a screen at 150 %) draws every line on
+// whole device pixels of that scale. The name must be one of pictureFileNames().
+Bitmap drawPicture(std::string_view fileName, double scale = 1);
 
 // The file of a picture's double-size variant, for screens and printers with
 // more than one pixel per logical pixel: "dot.bmp" gives "dot@2x.bmp".

@@ -37,7 +37,7 @@ QString doubleSizeName(const QString& fileName) {
     return QString::fromStdString(artwork::doubleSizeFileName(fileName.toStdString()));
 }
 
-QImage artworkImage(const QString& fileName, int scale) {
+QImage artworkImage(const QString& fileName, double scale) {
     return toQImage(artwork::drawPicture(fileName.toStdString(), scale));
 }
 

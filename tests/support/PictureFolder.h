@@ -30,7 +30,7 @@ void writePictures(const QString& folder,
 // The @2x file name of a picture.
 QString doubleSizeName(const QString& fileName);
 
-// A picture as the program's artwork draws it, at scale 1 or 2.
-QImage artworkImage(const QString& fileName, int scale = 1);
+// A picture as the program's artwork draws it, at a scale.
+QImage artworkImage(const QString& fileName, double scale = 1);
 
 } // namespace fretloom::test

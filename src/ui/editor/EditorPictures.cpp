@@ -12,13 +12,13 @@ namespace fretloom {
 
 namespace {
 
-EditorPicture draw(std::string_view fileName, int scale) {
+EditorPicture draw(std::string_view fileName, double scale) {
     return {toQString(fileName), artworkPixmap(fileName, scale)};
 }
 
 } // namespace
 
-EditorPictures::EditorPictures(int scale)
+EditorPictures::EditorPictures(double scale)
     : m_blank(draw(kSpacePicture, scale)), m_dot(draw(memberPicture(2, ViewMode::Dots), scale)),
       m_ring(draw(memberPicture(1, ViewMode::Dots), scale)) {
     for (int slot = 1; slot <= kSlotCount; ++slot)

@@ -23,7 +23,7 @@ struct EditorPicture {
 
 class EditorPictures {
   public:
-    explicit EditorPictures(int scale);
+    explicit EditorPictures(double scale);
 
     const EditorPicture& blank() const { return m_blank; }
     const EditorPicture& dot() const { return m_dot; }

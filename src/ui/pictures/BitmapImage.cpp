@@ -17,13 +17,13 @@ QImage toQImage(const Bitmap& bitmap) {
     return image;
 }
 
-QPixmap toPixmap(const QImage& image, int scale) {
+QPixmap toPixmap(const QImage& image, double scale) {
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(scale);
     return pixmap;
 }
 
-QPixmap artworkPixmap(std::string_view fileName, int scale) {
+QPixmap artworkPixmap(std::string_view fileName, double scale) {
     return toPixmap(toQImage(artwork::drawPicture(fileName, scale)), scale);
 }
 

@@ -17,9 +17,9 @@ QImage toQImage(const Bitmap& bitmap);
 
 // A picture made with `scale` pixels to a pixel of the picture shown: it keeps
 // the logical size of the picture and covers device pixels one to one.
-QPixmap toPixmap(const QImage& image, int scale);
+QPixmap toPixmap(const QImage& image, double scale);
 
 // One of the program's own pictures, drawn by the artwork code at `scale`.
-QPixmap artworkPixmap(std::string_view fileName, int scale);
+QPixmap artworkPixmap(std::string_view fileName, double scale);
 
 } // namespace fretloom

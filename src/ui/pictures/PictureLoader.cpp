@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QImageReader>
 
+#include <cmath>
+
 namespace fretloom {
 
 PictureLoader::PictureLoader(QStringList fallbackFolders)
@@ -27,14 +29,12 @@ QStringList PictureLoader::searchedFolders() const {
     return QStringList{QDir::currentPath()} + m_fallbackFolders;
 }
 
-int PictureLoader::screenScale() {
-    // Any ratio above 1 takes the double-size pictures; Qt fits them to the screen.
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    return ratio > 1.0 ? 2 : 1;
+double PictureLoader::screenRatio() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
-int PictureLoader::scale() const {
-    return m_scale.value_or(screenScale());
+double PictureLoader::ratio() const {
+    return m_ratio.value_or(screenRatio());
 }
 
 std::optional<QString> PictureLoader::folderHolding(const QString& fileName) const {
@@ -66,11 +66,28 @@ std::optional<QPixmap> PictureLoader::load(const QString& fileName) {
     const std::optional<QString> folder = folderHolding(fileName);
     if (!folder)
         return std::nullopt;
+    // The file is read all the same: a picture that cannot be read fails
+    // here as it does on any other screen.
+    if (const double r = ratio(); r != std::floor(r) && isProgramPicture(fileName) &&
+                                  artwork::isPicture(fileName.toStdString())) {
+        if (!read(QDir(*folder).filePath(fileName), 1))
+            return std::nullopt;
+        return drawnAtRatio(fileName, r);
+    }
+    // Any other ratio above 1 takes the double-size pictures; Qt fits them to the screen.
     // A broken @2x file still leaves the picture itself to show.
     if (scale() > 1)
         if (std::optional<QPixmap> sharp = readDoubleSize(*folder, fileName))
             return sharp;
     return read(QDir(*folder).filePath(fileName), 1);
+}
+
+QPixmap PictureLoader::drawnAtRatio(const QString& fileName, double ratio) {
+    const std::pair<QString, double> key{fileName, ratio};
+    auto drawn = m_drawn.find(key);
+    if (drawn == m_drawn.end())
+        drawn = m_drawn.insert(key, artworkPixmap(fileName.toStdString(), ratio));
+    return *drawn;
 }
 
 std::optional<QPixmap> PictureLoader::loadDoubleSize(const QString& fileName) {

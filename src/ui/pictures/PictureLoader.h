@@ -8,6 +8,9 @@
 // a user's replacement picture in the working folder wins. On a high-density
 // screen the picture's @2x variant is read instead when the folder that holds
 // the picture has one; a user's own picture without one is shown as it is.
+// At a ratio between whole numbers (a screen at 125 % or 150 %) the program's
+// own pictures are drawn afresh at exactly that ratio, so their lines stay on
+// whole device pixels instead of being resampled.
 
 #include <QHash>
 #include <QPixmap>
@@ -15,6 +18,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace fretloom {
 
@@ -54,11 +58,16 @@ class PictureLoader {
     // variant counts once.
     int readCount() const { return m_readCount; }
 
-    // 1 or 2: which pictures `load` reads. It follows the screens unless set.
-    int scale() const;
-    // The scale for the screens the program shows on; the sharpest screen decides.
-    static int screenScale();
-    void setScale(int scale) { m_scale = scale; }
+    // Device pixels a logical pixel for the pictures `load` makes. It follows
+    // the screens unless set.
+    double ratio() const;
+    void setRatio(double ratio) { m_ratio = ratio; }
+    // The ratio of the screens the program shows on; the sharpest screen decides.
+    static double screenRatio();
+
+    // 1 or 2: which picture files `load` reads.
+    int scale() const { return ratio() > 1.0 ? 2 : 1; }
+    void setScale(int scale) { setRatio(scale); }
 
     // <program folder>/pictures in the build tree, <prefix>/share/fretloom/pictures when installed.
     static QStringList defaultPictureFolders();
@@ -67,10 +76,13 @@ class PictureLoader {
     std::optional<QString> folderHolding(const QString& fileName) const;
     std::optional<QPixmap> readDoubleSize(const QString& folder, const QString& fileName);
     std::optional<QPixmap> read(const QString& path, int scale);
+    QPixmap drawnAtRatio(const QString& fileName, double ratio);
 
     QStringList m_fallbackFolders;
     int m_readCount = 0;
-    std::optional<int> m_scale;
+    std::optional<double> m_ratio;
+    // The program's own pictures drawn at a ratio between whole numbers.
+    QHash<std::pair<QString, double>, QPixmap> m_drawn;
 };
 
 } // namespace fretloom

@@ -12,12 +12,6 @@ namespace fretloom {
 
 namespace {
 
-bool isArtwork(const QString& fileName) {
-    const std::string name = fileName.toStdString();
-    const auto& names = artwork::pictureFileNames();
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 // Each pixel of `image` as a `factor` x `factor` block.
 QImage enlargedByWholeFactor(const QImage& image, int factor) {
     // Opaque pictures stay opaque, so the sheet holds no transparency mask for them.
@@ -46,7 +40,7 @@ QPixmap PaperPictures::picture(const QString& fileName, const QPixmap& shown, in
 }
 
 QPixmap PaperPictures::drawnOrEnlarged(const QString& fileName, const QPixmap& shown, int scale) {
-    if (isArtwork(fileName) && m_loader.isProgramPicture(fileName))
+    if (artwork::isPicture(fileName.toStdString()) && m_loader.isProgramPicture(fileName))
         return artworkPixmap(fileName.toStdString(), scale);
     // The user's own: the @2x file where the scale takes it whole, else the picture itself.
     if (scale % 2 == 0)

@@ -1,0 +1,91 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
+"""Finding and working Fretloom's windows through AT-SPI, as a screen reader
+does. Roles are compared by their constants: their names differ between
+releases of AT-SPI ("push button", later "button")."""
+
+import sys
+import time
+
+import pyatspi
+
+
+def wait_for(what, find, seconds=10.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"FAIL: {what} did not appear")
+
+
+def frame_named(title):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != "Fretloom":
+            continue
+        for frame in app:
+            if frame is not None and frame.name == title and frame.getState().contains(pyatspi.STATE_SHOWING):
+                return frame
+    return None
+
+
+def wait_for_frame(title):
+    return wait_for(f"the window '{title}'", lambda: frame_named(title))
+
+
+def wait_until_closed(title):
+    wait_for(f"the window '{title}' to close", lambda: True if frame_named(title) is None else None)
+
+
+def extents(accessible):
+    return accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+
+def size(frame):
+    e = extents(frame)
+    return e.width, e.height
+
+
+def child_at(frame, role, left, top):
+    """The showing child of a role whose top-left lies at (left, top) of the window."""
+    f = extents(frame)
+    for child in frame:
+        if child is None or child.getRole() != role:
+            continue
+        if not child.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        e = extents(child)
+        if (e.x - f.x, e.y - f.y) == (left, top):
+            return child
+    return None
+
+
+def button_at(frame, left, top):
+    return child_at(frame, pyatspi.ROLE_PUSH_BUTTON, left, top)
+
+
+def cell_at(frame, left, top):
+    return child_at(frame, pyatspi.ROLE_IMAGE, left, top)
+
+
+def press(button):
+    if button is None:
+        sys.exit("FAIL: no such button")
+    button.queryAction().doAction(0)
+
+
+def type_key(main, key):
+    """Types a key name into the main window's key box."""
+    combo = child_at(main, pyatspi.ROLE_COMBO_BOX, 64, 176)
+    text = next(c for c in combo if c is not None and c.getRole() == pyatspi.ROLE_TEXT)
+    text.queryEditableText().setTextContents(key)
+
+
+def wait_until_said(what, frame, left, top, text, seconds=5):
+    """Names change when the program has handled a press; give it a moment."""
+    def said():
+        c = cell_at(frame, left, top)
+        return c if c is not None and c.name == text else None
+    wait_for(what, said, seconds)

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
+# The built program as a native Wayland client of a headless Weston, with no X
+# server anywhere. Wayland gives clients no input to fake, so the test works
+# the windows through AT-SPI, as a screen reader would: the main window, the
+# editor and the help window appear at their sizes, a pattern built in the
+# editor is viewed, and Exit ends the program cleanly.
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+
+# A session bus and a runtime folder of the test's own, as a desktop session has.
+if [ -z "${FRETLOOM_TEST_BUS:-}" ]; then
+    runtime=$(mktemp -d)
+    chmod 700 "$runtime"
+    trap 'rm -rf "$runtime"' EXIT
+    status=0
+    XDG_RUNTIME_DIR=$runtime FRETLOOM_TEST_BUS=1 dbus-run-session -- "$here/wayland_test.sh" "$@" ||
+        status=$?
+    exit $status
+fi
+
+source "$here/../../support/xvfb.sh"
+unset DISPLAY
+work=$(mktemp -d)
+APP_PID=
+WESTON_PID=
+at_exit 'rm -rf "$work"'
+at_exit 'kill $WESTON_PID 2>/dev/null; wait $WESTON_PID 2>/dev/null'
+at_exit 'kill $APP_PID 2>/dev/null'
+
+socket=wl-fretloom
+weston --backend=headless-backend.so --socket=$socket --width=1600 --height=1000 \
+    --idle-time=0 --use-pixman >"$work/weston.log" 2>&1 &
+WESTON_PID=$!
+for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
+    kill -0 "$WESTON_PID" 2>/dev/null || break
+    sleep 0.1
+done
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "FAIL: Weston did not start"; cat "$work/weston.log"; exit 1; }
+
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
+    grep -q "$XDG_RUNTIME_DIR" || { echo "FAIL: the accessibility bus is not the test's own"; exit 1; }
+
+cd "$work"
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$build/fretloom" 2>"$work/program.log" &
+APP_PID=$!
+fail() { echo "--- the program said:"; cat "$work/program.log"; exit 1; }
+# The system's Python, which has the AT-SPI bindings. It ends with Exit.
+/usr/bin/python3 "$here/wayland_session.py" || fail
+wait_for_exit || fail
+# Qt falls back to other platforms with a warning; none may appear.
+if grep -qi "wayland" "$work/program.log"; then
+    echo "FAIL: the program warned about Wayland"
+    fail
+fi
