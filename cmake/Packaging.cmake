@@ -15,6 +15,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION sound)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# On a Wayland desktop Qt runs natively with its Wayland plugin, and falls
+# back to XWayland with a warning without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # The summary is the package's synopsis, this its long description.
 set(CPACK_PACKAGE_DESCRIPTION
     "Fretloom draws a scale or mode pattern on a picture of a six-string guitar

@@ -7,7 +7,8 @@ FRETLOOM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 FRETLOOM_BUILD=${FRETLOOM_BUILD:-$FRETLOOM_ROOT/build}
 
 # Packages needed to build and run the program.
-FRETLOOM_BUILD_PACKAGES=(cmake g++ make qt6-base-dev libcups2-dev fonts-liberation)
+# qt6-wayland lets it run natively on a Wayland desktop.
+FRETLOOM_BUILD_PACKAGES=(cmake g++ make qt6-base-dev libcups2-dev fonts-liberation qt6-wayland)
 
 # Installs the packages that are not installed yet, with apt-get (through sudo
 # when not root). Runs apt-get update once, and only when something is missing.

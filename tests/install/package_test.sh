@@ -31,6 +31,7 @@ check "version" test "$(field Version)" = "$version"
 check "section" test "$(field Section)" = sound
 check "maintainer" test "$(field Maintainer)" = "Fretloom developers <developers@fretloom.example.org>"
 check "depends on the fonts: $depends" grep -q 'fonts-liberation' <<<"$depends"
+check "recommends the Wayland plugin" test "$(field Recommends)" = qt6-wayland
 # Computed from the program's libraries.
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
     check "depends on $lib: $depends" grep -q "$lib (>= " <<<"$depends"

@@ -44,7 +44,11 @@ start_xvfb() {
         XVFB_PID=$!
         # On a busy machine the server can take several seconds to take clients.
         for _ in $(seq 300); do
-            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+            # The server must be this one: another test's server, started on
+            # the same number a moment earlier, would take the client too. An
+            # X server writes its process id into the display's lock file.
+            if xdpyinfo -display ":$n" >/dev/null 2>&1 &&
+                [ "$(tr -d ' ' <"/tmp/.X$n-lock" 2>/dev/null)" = "$XVFB_PID" ]; then
                 DISPLAY=:$n
                 export DISPLAY
                 unset QT_QPA_PLATFORM

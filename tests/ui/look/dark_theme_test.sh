@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
+# The built program under GNOME's dark theme, as Qt's GTK platform theme gives
+# it: captions on the windows' grey are black, the help document is a white
+# page, and Print puts black labels on white paper through a private print
+# server (that part only as root, where the server can run its backends).
+# Exit ends the program cleanly.
+set -euo pipefail
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../support/xvfb.sh"
+source "$here/../../support/screen_colours.sh"
+source "$here/../../support/cups.sh"
+start_xvfb
+
+printing=0
+if [ "$(id -u)" -eq 0 ]; then
+    printing=1
+    cups=$(mktemp -d /tmp/fretloom-cups.XXXXXX)
+    chmod 755 "$cups"   # the server's filters run as user lp
+    at_exit 'rm -rf "$cups"'
+    at_exit stop_cups
+    start_cups "$cups/server"
+    add_file_printer TestPDF "$cups/server/out/page.out"
+fi
+
+export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark XDG_CURRENT_DESKTOP=GNOME
+start_fretloom "$build"
+fail=0
+xdotool windowfocus --sync "$main"
+xdotool mousemove $((MX + 90)) $((MY + 186)) click 1     # the key box's text
+xdotool type --delay 20 "C"
+xdotool mousemove $((MX + 136)) $((MY + 264)) click 1    # View
+shoot_until "$work/main.png" $((MX + 40 + 24 * 7 + 11)) $((MY + 16)) "255,255,255"
+[ -n "${FRETLOOM_SHOT:-}" ] && cp "$work/main.png" "$FRETLOOM_SHOT"
+
+grey="224,224,224"
+expect_readable '"Key:"' "$work/main.png" $((MX + 24)) $((MY + 176)) 33 17 $grey || fail=1
+expect_readable '"Pattern:"' "$work/main.png" $((MX + 256)) $((MY + 176)) 73 17 $grey || fail=1
+expect_readable '"View Using:"' "$work/main.png" $((MX + 24)) $((MY + 208)) 65 17 $grey || fail=1
+expect_readable '"Dots"' "$work/main.png" $((MX + 116)) $((MY + 208)) 29 17 $grey || fail=1
+expect_readable '"Numbers"' "$work/main.png" $((MX + 172)) $((MY + 208)) 45 17 $grey || fail=1
+expect_readable '"Formula:"' "$work/main.png" $((MX + 256)) $((MY + 208)) 73 17 $grey || fail=1
+expect_readable "the formula" "$work/main.png" $((MX + 331)) $((MY + 211)) 219 13 $grey || fail=1
+
+# The editor's captions, on its own grey.
+xdotool mousemove $((MX + 400)) $((MY + 264)) click 1    # Custom
+editor=$(wait_for_window "Enter a custom pattern")
+eval "$(xdotool getwindowgeometry --shell "$editor")"
+EX=$X EY=$Y
+sleep 0.5
+import -window root "$work/editor.png"
+expect_readable '"View Using:" (editor)' "$work/editor.png" $((EX + 16)) $((EY + 16)) 89 17 $grey || fail=1
+expect_readable '"Enter your pattern here:"' "$work/editor.png" $((EX + 16)) $((EY + 56)) 193 17 $grey ||
+    fail=1
+expect_readable '"24 characters max"' "$work/editor.png" $((EX + 16)) $((EY + 192)) 145 25 $grey ||
+    fail=1
+close_window "$editor"
+wait_for_window_gone "Enter a custom pattern" || fail=1
+
+# The help document is a white page with black text.
+xdotool mousemove $((MX + 488)) $((MY + 264)) click 1    # Help
+help=$(wait_for_window "Fretloom Help")
+eval "$(xdotool getwindowgeometry --shell "$help")"
+sleep 0.5
+import -window root "$work/help.png"
+expect_readable "the help document" "$work/help.png" $((X + 8)) $((Y + 16)) 280 260 "255,255,255" || fail=1
+close_window "$help"
+wait_for_window_gone "Fretloom Help" || fail=1
+
+if [ "$printing" -eq 1 ]; then
+    xdotool windowfocus --sync "$main" key alt+p
+    # The job is done when the server has no job left and the file is written.
+    for _ in $(seq 100); do
+        [ -s "$cups/server/out/page.out" ] && [ -z "$(lpstat -W not-completed -o 2>/dev/null)" ] && break
+        sleep 0.2
+    done
+    ps2pdf "$cups/server/out/page.out" "$work/page.pdf"
+    pdftoppm -r 100 -singlefile -png "$work/page.pdf" "$work/sheet"
+    # PostScript sets a landscape page sideways on an upright sheet: turn it back.
+    mogrify -rotate 90 "$work/sheet.png"
+    [ -n "${FRETLOOM_SHEET:-}" ] && cp "$work/sheet.png" "$FRETLOOM_SHEET"
+    # The ink on the sheet starts at the fretboard's top-left, 8 page pixels
+    # in; a page pixel measures 20/1200 inch, 5/3 sheet pixels at 100 dpi.
+    read -r left top < <(convert "$work/sheet.png" -trim -format '%X %Y\n' info: | tr -d '+')
+    page() { # x y w h, in page pixels
+        echo $((left + ($1 - 8) * 5 / 3)) $((top + ($2 - 8) * 5 / 3)) $(($3 * 5 / 3)) $(($4 * 5 / 3))
+    }
+    white="255,255,255"
+    # shellcheck disable=SC2046
+    {
+        expect_readable "the printed key" "$work/sheet.png" $(page 24 136 20 20) $white 15 || fail=1
+        expect_readable 'the printed "Formula:"' "$work/sheet.png" $(page 328 136 79 15) $white 15 || fail=1
+        expect_readable "the printed formula" "$work/sheet.png" $(page 416 136 80 20) $white 15 || fail=1
+        # Paper, not a dark page: nothing at all between and below the labels.
+        read -r ground ink _ < <(text_contrast "$work/sheet.png" $(page 8 176 600 30))
+        same_colour "$ground" $white && same_colour "$ink" $white ||
+            { echo "FAIL: the page is $ground with $ink"; fail=1; }
+    }
+fi
+
+exit_fretloom || fail=1
+exit $fail
