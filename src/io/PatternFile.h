@@ -10,6 +10,7 @@
 // character 36 plays a part, so a reader never needs more than 36 bytes.
 
 #include "core/Intervals.h"
+#include "io/FileFailure.h"
 
 #include <cstddef>
 #include <optional>
@@ -38,5 +39,8 @@ Pattern read(std::string_view bytes);
 // characters, a carriage return in either, or a character Windows-1252
 // cannot hold.
 std::optional<std::string> write(const Pattern& pattern);
+
+// Why write() gives nothing for this pattern; nothing when it can be stored.
+std::optional<FileFailure> unwritable(const Pattern& pattern);
 
 } // namespace fretloom::patternfile

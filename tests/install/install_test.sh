@@ -53,7 +53,7 @@ check "a 24 x 16 picture doubles to 48 x 32" test "$(picture_size "$pictures/dot
 check "pictures as built" same_files "$build/pictures" "$pictures" '*.bmp'
 check "every preset" same_files "$build/patterns" "$share/fretloom/patterns" '*.pat'
 check "every arpeggio" same_files "$build/patterns/Arpeggios" "$share/fretloom/patterns/Arpeggios" '*.pat'
-check "26 arpeggios" test "$(ls "$share/fretloom/patterns/Arpeggios" | grep -c '\.pat$')" -eq 26
+check "33 arpeggios" test "$(ls "$share/fretloom/patterns/Arpeggios" | grep -c '\.pat$')" -eq 33
 for size in 16 32 48 64 128; do
     icon=$share/icons/hicolor/${size}x${size}/apps/$app_id.png
     check "icon $size" bash -c "file -b '$icon' | grep -q '^PNG image data, $size x $size,'"

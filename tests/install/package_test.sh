@@ -48,7 +48,7 @@ check "20 double-size pictures" \
 for preset in "$build"/patterns/*.pat "$build"/patterns/Arpeggios/*.pat; do
     check "preset ${preset#"$build"/patterns/}" has "/usr/share/fretloom/patterns/${preset#"$build"/patterns/}"
 done
-check "26 arpeggios" test "$(grep -c '^/usr/share/fretloom/patterns/Arpeggios/[^/]*\.pat$' "$work/contents")" -eq 26
+check "33 arpeggios" test "$(grep -c '^/usr/share/fretloom/patterns/Arpeggios/[^/]*\.pat$' "$work/contents")" -eq 33
 check "desktop entry" has /usr/share/applications/$app_id.desktop
 check "metainfo" has /usr/share/metainfo/$app_id.metainfo.xml
 for size in 16x16 32x32 48x48 64x64 128x128; do

@@ -34,6 +34,8 @@ const QString kName24 = QStringLiteral("Altered (super Locrian)!");
 
 } // namespace
 
+Q_DECLARE_METATYPE(FileFailure::Reason)
+
 class TestPatternFile : public QObject {
     Q_OBJECT
   private slots:
@@ -44,6 +46,8 @@ class TestPatternFile : public QObject {
     void roundTripEveryNameLength();
     void write_data();
     void write();
+    void refusalsSayWhy_data();
+    void refusalsSayWhy();
     void everyByteDecodesAndEncodesBack();
     void highRangeCharacters_data();
     void highRangeCharacters();
@@ -198,6 +202,8 @@ void TestPatternFile::write() {
     QFETCH(QByteArray, file);
 
     const std::optional<std::string> written = patternfile::write(pattern(mask, name));
+    // A reason is given exactly when nothing is written.
+    QCOMPARE(patternfile::unwritable(pattern(mask, name)).has_value(), !written);
     if (file.isEmpty()) {
         QVERIFY(!written);
         return;
@@ -205,6 +211,33 @@ void TestPatternFile::write() {
     QVERIFY(written);
     QCOMPARE(QByteArray::fromStdString(*written), file);
     QCOMPARE(patternfile::read(*written), pattern(mask, name));
+}
+
+void TestPatternFile::refusalsSayWhy_data() {
+    using Reason = FileFailure::Reason;
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Reason>("reason");
+    QTest::newRow("mask of 13") << "1010110101010"
+                                << "" << Reason::MaskTooLong;
+    QTest::newRow("name of 25") << "101011010101" << kName24 + "x" << Reason::NameTooLong;
+    QTest::newRow("CR in mask") << "1010\r"
+                                << "" << Reason::MaskCharacter;
+    QTest::newRow("Greek in mask") << QString::fromUtf8("10\u03A9") << "" << Reason::MaskCharacter;
+    QTest::newRow("CR in name") << "101011010101"
+                                << "Do\rrian" << Reason::NameCharacter;
+    QTest::newRow("Greek in name")
+        << "101011010101" << QString::fromUtf8("\u03A9mega") << Reason::NameCharacter;
+}
+
+void TestPatternFile::refusalsSayWhy() {
+    QFETCH(QString, mask);
+    QFETCH(QString, name);
+    QFETCH(FileFailure::Reason, reason);
+    const std::optional<FileFailure> refused = patternfile::unwritable(pattern(mask, name));
+    QVERIFY(refused);
+    QCOMPARE(refused->reason, reason);
+    QCOMPARE(refused->error, 0);
 }
 
 void TestPatternFile::everyByteDecodesAndEncodesBack() {

@@ -99,16 +99,23 @@ const Listed kListed[] = {
     {"Arpeggios", "Diminished7.pat", "0 3 6 9"},  // Diminished 7th: 1 b3 b5 bb7
     {"Arpeggios", "MinorMajor7.pat", "0 3 7 11"}, // Minor-major 7th: 1 b3 5 7
     {"Arpeggios", "Augmented7.pat", "0 4 8 10"},  // Augmented 7th (7#5): 1 3 #5 b7
-    {"Arpeggios", "AugmentedMajor7.pat", "0 4 8 11"},   // Augmented major 7th (maj7#5): 1 3 #5 7
-    {"Arpeggios", "Dominant7Sus4.pat", "0 5 7 10"},     // Dominant 7th sus4: 1 4 5 b7
-    {"Arpeggios", "Dominant7Flat5.pat", "0 4 6 10"},    // Dominant 7th flat 5: 1 3 b5 b7
-    {"Arpeggios", "Dominant7Sharp9.pat", "0 3 4 7 10"}, // Dominant 7th sharp 9: 1 3 5 b7 #9
-    {"Arpeggios", "Dominant7Flat9.pat", "0 1 4 7 10"},  // Dominant 7th flat 9: 1 3 5 b7 b9
-    {"Arpeggios", "Add9.pat", "0 2 4 7"},               // Add 9: 1 3 5 9
-    {"Arpeggios", "MinorAdd9.pat", "0 2 3 7"},          // Minor add 9: 1 b3 5 9
-    {"Arpeggios", "Dominant9.pat", "0 2 4 7 10"},       // Dominant 9th: 1 3 5 b7 9
-    {"Arpeggios", "Major9.pat", "0 2 4 7 11"},          // Major 9th: 1 3 5 7 9
-    {"Arpeggios", "Minor9.pat", "0 2 3 7 10"},          // Minor 9th: 1 b3 5 b7 9
+    {"Arpeggios", "AugmentedMajor7.pat", "0 4 8 11"},    // Augmented major 7th (maj7#5): 1 3 #5 7
+    {"Arpeggios", "Dominant7Sus4.pat", "0 5 7 10"},      // Dominant 7th sus4: 1 4 5 b7
+    {"Arpeggios", "Dominant7Flat5.pat", "0 4 6 10"},     // Dominant 7th flat 5: 1 3 b5 b7
+    {"Arpeggios", "Dominant7Sharp9.pat", "0 3 4 7 10"},  // Dominant 7th sharp 9: 1 3 5 b7 #9
+    {"Arpeggios", "Dominant7Flat9.pat", "0 1 4 7 10"},   // Dominant 7th flat 9: 1 3 5 b7 b9
+    {"Arpeggios", "Add9.pat", "0 2 4 7"},                // Add 9: 1 3 5 9
+    {"Arpeggios", "MinorAdd9.pat", "0 2 3 7"},           // Minor add 9: 1 b3 5 9
+    {"Arpeggios", "Dominant9.pat", "0 2 4 7 10"},        // Dominant 9th: 1 3 5 b7 9
+    {"Arpeggios", "Major9.pat", "0 2 4 7 11"},           // Major 9th: 1 3 5 7 9
+    {"Arpeggios", "Minor9.pat", "0 2 3 7 10"},           // Minor 9th: 1 b3 5 b7 9
+    {"Arpeggios", "SixNine.pat", "0 2 4 7 9"},           // Major six-nine (6/9): 1 3 5 6 9
+    {"Arpeggios", "Minor11.pat", "0 2 3 5 7 10"},        // Minor 11th: 1 b3 5 b7 9 11
+    {"Arpeggios", "Dominant13.pat", "0 2 4 7 9 10"},     // Dominant 13th: 1 3 5 b7 9 13
+    {"Arpeggios", "Major7Sharp11.pat", "0 4 6 7 11"},    // Major 7th sharp 11: 1 3 #11 5 7
+    {"Arpeggios", "Dominant7Sharp11.pat", "0 4 6 7 10"}, // Dominant 7th sharp 11: 1 3 #11 5 b7
+    {"Arpeggios", "Dominant9Sus4.pat", "0 2 5 7 10"},    // Dominant 9th sus4: 1 4 5 b7 9
+    {"Arpeggios", "AlteredDominant.pat", "0 3 4 8 10"},  // Altered dominant (7#5#9): 1 3 #5 b7 #9
 };
 
 QString maskOf(const char* semitones) {
@@ -192,7 +199,7 @@ void TestPresets::initTestCase() {
     const QString root = QStringLiteral(FRETLOOM_PRESETS_SOURCE_DIR);
     QCOMPARE(presetFolders(root), QStringList({"", "Arpeggios"}));
     m_presets = loadPresets(root);
-    QVERIFY2(m_presets.size() >= 77, qPrintable(QString::number(m_presets.size())));
+    QVERIFY2(m_presets.size() >= 84, qPrintable(QString::number(m_presets.size())));
     for (const Preset& preset : m_presets)
         m_maskOf.insert(preset.path(), preset.mask);
 }
@@ -278,6 +285,21 @@ void TestPresets::documentedPresets_data() {
                                      << "101100111001";
     QTest::newRow("Hirajoshi") << "Hirajoshi.pat"
                                << "101100011000";
+    // Chord masks as chord tables write them, one slot a semitone from the root.
+    QTest::newRow("6/9") << "Arpeggios/SixNine.pat"
+                         << "101010010100";
+    QTest::newRow("m11") << "Arpeggios/Minor11.pat"
+                         << "101101010010";
+    QTest::newRow("13") << "Arpeggios/Dominant13.pat"
+                        << "101010010110";
+    QTest::newRow("maj7#11") << "Arpeggios/Major7Sharp11.pat"
+                             << "100010110001";
+    QTest::newRow("7#11") << "Arpeggios/Dominant7Sharp11.pat"
+                          << "100010110010";
+    QTest::newRow("9sus4") << "Arpeggios/Dominant9Sus4.pat"
+                           << "101001010010";
+    QTest::newRow("7#5#9") << "Arpeggios/AlteredDominant.pat"
+                           << "100110001010";
 }
 
 void TestPresets::documentedPresets() {

@@ -15,9 +15,8 @@ QString FakeDialogs::saveFileName(QWidget*, const FileDialogSettings& settings) 
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
 }
 
-void FakeDialogs::message(QWidget*, const QString& title, const QString& text,
-                          MessageButtons buttons) {
-    messages << Message{title, text, buttons};
+void FakeDialogs::showMessage(QWidget*, const Message& message) {
+    messages << message;
 }
 
 } // namespace fretloom::test

@@ -14,12 +14,6 @@ namespace fretloom::test {
 
 class FakeDialogs final : public Dialogs {
   public:
-    struct Message {
-        QString title;
-        QString text;
-        MessageButtons buttons;
-    };
-
     // Answers for the next file dialogs, taken in order; none left means Cancel.
     QStringList openAnswers;
     QStringList saveAnswers;
@@ -30,8 +24,7 @@ class FakeDialogs final : public Dialogs {
 
     QString openFileName(QWidget* parent, const FileDialogSettings& settings) override;
     QString saveFileName(QWidget* parent, const FileDialogSettings& settings) override;
-    void message(QWidget* parent, const QString& title, const QString& text,
-                 MessageButtons buttons) override;
+    void showMessage(QWidget* parent, const Message& message) override;
 };
 
 } // namespace fretloom::test

@@ -35,11 +35,37 @@ QString randomSuffix() {
 }
 
 // The file a save ends in: a symbolic link is followed, so the link stays.
+// A loop never gets here: the look-up before has refused it.
 QString finalPath(const QString& path) {
     QFileInfo info(path);
     for (int depth = 0; depth < 128 && info.isSymLink(); ++depth)
         info.setFile(info.symLinkTarget());
     return info.isSymLink() ? path : info.filePath();
+}
+
+using Reason = FileFailure::Reason;
+
+struct InjectedFailure {
+    Reason step = Reason::LookUp;
+    int error = 0;
+};
+
+InjectedFailure& injectedFailure() {
+    static InjectedFailure failure;
+    return failure;
+}
+
+// Whether a test has made this step fail; sets errno as the system would.
+bool failsForTesting(Reason step) {
+    const InjectedFailure& failure = injectedFailure();
+    if (failure.error == 0 || failure.step != step)
+        return false;
+    errno = failure.error;
+    return true;
+}
+
+Result failed(Reason reason, int error = 0) {
+    return {FileFailure{reason, error}};
 }
 
 bool writeAll(int fd, QByteArrayView bytes) {
@@ -73,30 +99,55 @@ int createTemporary(const QFileInfo& target, QByteArray& temporary) {
 
 } // namespace
 
-bool replace(const QString& path, QByteArrayView bytes) {
-    const QFileInfo target(finalPath(path));
-    if (target.exists() && (!target.isFile() || !target.isWritable()))
-        return false;
-
-    QByteArray temporary;
-    const int fd = createTemporary(target, temporary);
-    if (fd < 0)
-        return false;
-    bool written = true;
-    if (target.exists()) {
-        struct stat existing {};
-        written = ::stat(QFile::encodeName(target.filePath()).constData(), &existing) == 0 &&
-                  ::fchmod(fd, existing.st_mode & 07777) == 0;
+Result replace(const QString& path, QByteArrayView bytes) {
+    // Looked up through its links, so a loop stops the save here instead of
+    // the link being replaced by a file. A name not there yet is a new file.
+    const QByteArray chosen = QFile::encodeName(path);
+    struct stat existing {};
+    bool exists = true;
+    if (failsForTesting(Reason::LookUp) || ::stat(chosen.constData(), &existing) != 0) {
+        if (errno != ENOENT)
+            return failed(Reason::LookUp, errno);
+        exists = false;
     }
-    written = written && writeAll(fd, bytes) && ::fdatasync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written ||
-        std::rename(temporary.constData(), QFile::encodeName(target.filePath()).constData()) != 0) {
+    if (exists) {
+        if (S_ISDIR(existing.st_mode))
+            return failed(Reason::Folder);
+        if (!S_ISREG(existing.st_mode))
+            return failed(Reason::NotAFile);
+        // The rename would replace even a file the user may not change.
+        if (failsForTesting(Reason::Change) ||
+            ::faccessat(AT_FDCWD, chosen.constData(), W_OK, AT_EACCESS) != 0)
+            return failed(Reason::Change, errno);
+    }
+
+    const QFileInfo target(finalPath(path));
+    QByteArray temporary;
+    const int fd = failsForTesting(Reason::Create) ? -1 : createTemporary(target, temporary);
+    if (fd < 0)
+        return failed(Reason::Create, errno);
+    std::optional<FileFailure> failure;
+    if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0)
+        failure = FileFailure{Reason::Create, errno};
+    if (!failure &&
+        (failsForTesting(Reason::Write) || !writeAll(fd, bytes) || ::fdatasync(fd) != 0))
+        failure = FileFailure{Reason::Write, errno};
+    if (::close(fd) != 0 && !failure)
+        failure = FileFailure{Reason::Write, errno};
+    if (!failure &&
+        (failsForTesting(Reason::Replace) ||
+         std::rename(temporary.constData(), QFile::encodeName(target.filePath()).constData()) != 0))
+        failure = FileFailure{Reason::Replace, errno};
+    if (failure) {
         ::unlink(temporary.constData());
-        return false;
+        return {failure};
     }
     removeLeftovers(target.absolutePath());
-    return true;
+    return {};
+}
+
+void failStepForTesting(FileFailure::Reason step, int error) {
+    injectedFailure() = {step, error};
 }
 
 bool isTemporaryName(const QString& fileName) {

@@ -4,11 +4,17 @@
 #include "ui/main/PatternFileCommands.h"
 
 #include "io/PatternFile.h"
+#include "io/ReadPatternFile.h"
 #include "ui/main/AtomicSave.h"
 #include "ui/services/Dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <variant>
 
 namespace fretloom {
 
@@ -17,31 +23,108 @@ namespace {
 const QString kFilter = QStringLiteral("Fretloom File (*.pat)");
 const QString kSuffix = QStringLiteral("pat");
 
-// Pattern files are regular files. Anything else (a folder, a device, a pipe)
-// could block a read forever.
-bool isRegularOrAbsent(const QString& path) {
-    const QFileInfo info(path);
-    return !info.exists() || info.isFile();
+enum class Command { Open, Save };
+
+// What failed, in words a guitarist understands; the system's error numbers
+// that mean one thing whatever the step.
+QString systemReason(int error) {
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("the disk is full");
+    case EDQUOT:
+        return QStringLiteral("you have used up the disk space you are allowed");
+    case EROFS:
+        return QStringLiteral("the disk can only be read, not written");
+    case EIO:
+        return QStringLiteral("the disk reported a read or write error");
+    case ELOOP:
+        return QStringLiteral("its symbolic links lead round in a circle");
+    case ENAMETOOLONG:
+        return QStringLiteral("the name is too long");
+    case ENOTDIR:
+        return QStringLiteral("a part of its folder path is not a folder");
+    case EISDIR:
+        return QStringLiteral("it is a folder");
+    case EFBIG:
+        return QStringLiteral("the file would be larger than this computer allows");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("too many files are open");
+    case ETXTBSY:
+    case EBUSY:
+        return QStringLiteral("it is in use");
+    default:
+        return {};
+    }
 }
 
-// Only the first bytes matter, so a huge file costs no more than a small one.
-// Unbuffered, so no more than those bytes are taken from the file.
-std::optional<QByteArray> readExaminedBytes(const QString& path) {
-    if (!isRegularOrAbsent(path))
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return std::nullopt;
-    QByteArray bytes = file.read(static_cast<qint64>(patternfile::kExaminedBytes));
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
+// Permission and absence mean different things at different steps.
+QString stepReason(FileFailure::Reason step, int error) {
+    using Reason = FileFailure::Reason;
+    if (error == ENOENT) {
+        if (step == Reason::LookUp || step == Reason::OpenToRead)
+            return QStringLiteral("there is no such file");
+        if (step == Reason::Create)
+            return QStringLiteral("its folder does not exist");
+    }
+    if (error == EACCES || error == EPERM) {
+        switch (step) {
+        case Reason::LookUp:
+            return QStringLiteral("you do not have permission to open a folder on its path");
+        case Reason::OpenToRead:
+        case Reason::Read:
+            return QStringLiteral("you do not have permission to read it");
+        case Reason::Change:
+            return QStringLiteral("you do not have permission to change it");
+        case Reason::Create:
+        case Reason::Replace:
+            return QStringLiteral("you do not have permission to write in this folder");
+        default:
+            break;
+        }
+    }
+    return systemReason(error);
 }
 
-// The target is replaced only once the new content is completely written; a
-// failure leaves it as it was.
-bool saveToFile(const QString& path, const std::string& bytes) {
-    return atomicsave::replace(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+QString reason(Command command, const FileFailure& failure) {
+    using Reason = FileFailure::Reason;
+    switch (failure.reason) {
+    case Reason::Folder:
+        return command == Command::Open ? QStringLiteral("it is a folder, not a pattern file")
+                                        : QStringLiteral("it is a folder");
+    case Reason::NotAFile:
+        return command == Command::Open
+                   ? QStringLiteral("it is a device, a pipe or a socket, not a pattern file")
+                   : QStringLiteral("it is a device, a pipe or a socket, not an ordinary file");
+    case Reason::MaskTooLong:
+        return QStringLiteral("the pattern's formula is longer than %1 characters")
+            .arg(patternfile::kMaskLength);
+    case Reason::NameTooLong:
+        return QStringLiteral("the pattern's name is longer than %1 characters")
+            .arg(patternfile::kNameLength);
+    case Reason::MaskCharacter:
+        return QStringLiteral(
+            "the pattern's formula holds a character that a pattern file cannot store");
+    case Reason::NameCharacter:
+        return QStringLiteral(
+            "the pattern's name holds a character that a pattern file cannot store");
+    default:
+        break;
+    }
+    QString known = stepReason(failure.reason, failure.error);
+    if (!known.isEmpty())
+        return known;
+    return QStringLiteral("the cause is not one Fretloom knows; the system says \u201C%1\u201D")
+        .arg(QString::fromLocal8Bit(std::strerror(failure.error)));
+}
+
+// "Fretloom could not write “Scale.pat” in /home/ana/Patterns: the disk is full."
+QString explanation(Command command, const QString& path, const FileFailure& failure) {
+    const QFileInfo file(path);
+    return QStringLiteral("Fretloom could not %1 \u201C%2\u201D in %3: %4.")
+        .arg(command == Command::Open ? QStringLiteral("open") : QStringLiteral("write"),
+             file.fileName(), QDir::toNativeSeparators(file.absolutePath()),
+             reason(command, failure));
 }
 
 } // namespace
@@ -62,29 +145,39 @@ std::optional<PatternFileCommands::Fields> PatternFileCommands::open() {
     if (path.isEmpty())
         return std::nullopt;
 
-    const std::optional<QByteArray> bytes = readExaminedBytes(path);
-    if (!bytes) {
-        reportFailure(QStringLiteral("Error opening file"));
+    const std::variant<patternfile::Pattern, FileFailure> read =
+        patternfile::readFile(QFile::encodeName(path).toStdString());
+    if (const auto* failure = std::get_if<FileFailure>(&read)) {
+        reportFailure(QStringLiteral("Error opening file"),
+                      explanation(Command::Open, path, *failure));
         return std::nullopt;
     }
-    const patternfile::Pattern pattern = patternfile::read(
-        std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    const auto& pattern = std::get<patternfile::Pattern>(read);
     return Fields{QString::fromStdU32String(pattern.mask), QString::fromStdU32String(pattern.name)};
 }
 
-void PatternFileCommands::save(const Fields& pattern) {
+void PatternFileCommands::save(const Fields& fields) {
     const QString path = m_dialogs.saveFileName(m_window, saveDialog());
     if (path.isEmpty())
         return;
 
-    const std::optional<std::string> bytes =
-        patternfile::write({pattern.mask.toStdU32String(), pattern.name.toStdU32String()});
-    if (!bytes || !saveToFile(path, *bytes))
-        reportFailure(QStringLiteral("Error saving file"));
+    const patternfile::Pattern pattern{fields.mask.toStdU32String(), fields.name.toStdU32String()};
+    std::optional<FileFailure> failure = patternfile::unwritable(pattern);
+    if (!failure) {
+        // The target is replaced only once the new content is completely
+        // written; a failure leaves it as it was.
+        const std::string bytes = *patternfile::write(pattern);
+        failure = atomicsave::replace(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())))
+                      .failure;
+    }
+    if (failure)
+        reportFailure(QStringLiteral("Error saving file"),
+                      explanation(Command::Save, path, *failure));
 }
 
-void PatternFileCommands::reportFailure(const QString& text) {
-    m_dialogs.message(m_window, QStringLiteral("Text editor"), text, MessageButtons::OkCancel);
+void PatternFileCommands::reportFailure(const QString& text, const QString& why) {
+    m_dialogs.showMessage(m_window,
+                          {QStringLiteral("Text editor"), text, why, MessageButtons::OkCancel});
 }
 
 } // namespace fretloom

@@ -28,19 +28,20 @@ class PatternFileCommands {
     PatternFileCommands(QWidget* window, Dialogs& dialogs);
 
     // The chosen file's pattern; nothing when the user cancelled or the file
-    // could not be read, which has then been reported.
+    // could not be read, which has then been reported with its reason.
     std::optional<Fields> open();
 
     // Asks for a file and writes the pattern to it. The file is replaced only
     // once the new content is completely written: a failed save, reported to
-    // the user, leaves any previous file as it was.
-    void save(const Fields& pattern);
+    // the user with its reason, leaves any previous file as it was.
+    void save(const Fields& fields);
 
     static FileDialogSettings openDialog();
     static FileDialogSettings saveDialog();
 
   private:
-    void reportFailure(const QString& text);
+    // The failure's message box; `why` names the file and the reason.
+    void reportFailure(const QString& text, const QString& why);
 
     QWidget* m_window;
     Dialogs& m_dialogs;

@@ -5,11 +5,17 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace fretloom {
 
 namespace {
+
+// Characters a line of a message box's informative text holds at most.
+constexpr int kInformativeWidth = 80;
 
 QString runFileDialog(QWidget* parent, const FileDialogSettings& settings,
                       QFileDialog::AcceptMode mode) {
@@ -35,13 +41,28 @@ QString QtDialogs::saveFileName(QWidget* parent, const FileDialogSettings& setti
     return runFileDialog(parent, settings, QFileDialog::AcceptSave);
 }
 
-void QtDialogs::message(QWidget* parent, const QString& title, const QString& text,
-                        MessageButtons buttons) {
-    QMessageBox box(QMessageBox::NoIcon, title, text,
-                    buttons == MessageButtons::Ok ? QMessageBox::Ok
-                                                  : QMessageBox::Ok | QMessageBox::Cancel,
+void QtDialogs::showMessage(QWidget* parent, const Message& message) {
+    QMessageBox box(QMessageBox::NoIcon, message.title, message.text,
+                    message.buttons == MessageButtons::Ok ? QMessageBox::Ok
+                                                          : QMessageBox::Ok | QMessageBox::Cancel,
                     parent);
     box.setTextFormat(Qt::PlainText);
+    if (!message.informativeText.isEmpty()) {
+        box.setInformativeText(message.informativeText);
+        // The box guesses the informative text's format by itself; a file
+        // name that looks like markup must still show as it is.
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+            label->setTextFormat(Qt::PlainText);
+            // The box takes the width of its short text and buttons, which
+            // would break the sentence below after every few words, paths
+            // included: it gets one line of up to 80 characters instead, and
+            // room for the label's own margins.
+            const QFontMetrics metrics = label->fontMetrics();
+            label->setMinimumWidth(std::min(metrics.horizontalAdvance(message.informativeText),
+                                            metrics.averageCharWidth() * kInformativeWidth) +
+                                   metrics.averageCharWidth() * 2);
+        }
+    }
     box.exec();
 }
 

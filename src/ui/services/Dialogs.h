@@ -20,6 +20,13 @@ struct FileDialogSettings {
 
 enum class MessageButtons { Ok, OkCancel };
 
+struct Message {
+    QString title;
+    QString text;
+    QString informativeText; // says more below the text; none when empty
+    MessageButtons buttons = MessageButtons::Ok;
+};
+
 class Dialogs {
   public:
     virtual ~Dialogs() = default;
@@ -28,9 +35,14 @@ class Dialogs {
     virtual QString openFileName(QWidget* parent, const FileDialogSettings& settings) = 0;
     virtual QString saveFileName(QWidget* parent, const FileDialogSettings& settings) = 0;
 
-    // A message box without an icon; the text is shown as plain text.
-    virtual void message(QWidget* parent, const QString& title, const QString& text,
-                         MessageButtons buttons) = 0;
+    // A message box without an icon; its texts are shown as plain text.
+    virtual void showMessage(QWidget* parent, const Message& message) = 0;
+
+    // A message box with no informative text.
+    void message(QWidget* parent, const QString& title, const QString& text,
+                 MessageButtons buttons) {
+        showMessage(parent, {title, text, {}, buttons});
+    }
 };
 
 // The real dialogs: the platform's file dialogs and Qt's message box.
@@ -38,8 +50,7 @@ class QtDialogs final : public Dialogs {
   public:
     QString openFileName(QWidget* parent, const FileDialogSettings& settings) override;
     QString saveFileName(QWidget* parent, const FileDialogSettings& settings) override;
-    void message(QWidget* parent, const QString& title, const QString& text,
-                 MessageButtons buttons) override;
+    void showMessage(QWidget* parent, const Message& message) override;
 };
 
 } // namespace fretloom

@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 using namespace fretloom;
@@ -54,6 +55,8 @@ class TestAtomicSave : public QObject {
     void replacesKeepingPermissions();
     void savesUnderTheLongestName();
     void followsSymbolicLink();
+    void failuresNameTheirStep_data();
+    void failuresNameTheirStep();
     void temporaryNames_data();
     void temporaryNames();
     void killedSaveLeavesOnlyItsOwnTemporary();
@@ -74,7 +77,7 @@ void TestAtomicSave::init() {
 
 void TestAtomicSave::writesNewFileWithTheUsualMode() {
     const mode_t mask = ::umask(022);
-    const bool saved = atomicsave::replace(path("New.pat"), kNew);
+    const bool saved = static_cast<bool>(atomicsave::replace(path("New.pat"), kNew));
     ::umask(mask);
     QVERIFY(saved);
     QCOMPARE(readFile(path("New.pat")), kNew);
@@ -111,6 +114,65 @@ void TestAtomicSave::followsSymbolicLink() {
     QVERIFY(QFileInfo(path("Link.pat")).isSymLink());
     QCOMPARE(readFile(path("real/Mine.pat")), kNew);
     QCOMPARE(entries(path("real")), QStringList{"Mine.pat"});
+}
+
+Q_DECLARE_METATYPE(FileFailure::Reason)
+
+// Each failure names the step that failed and the system's error number for
+// it, leaves the file and its folder as they were, and takes no link's place.
+void TestAtomicSave::failuresNameTheirStep_data() {
+    using Reason = FileFailure::Reason;
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<int>("error");
+    QTest::newRow("link loop") << "loop" << Reason::LookUp << ELOOP;
+    QTest::newRow("link to itself") << "self" << Reason::LookUp << ELOOP;
+    QTest::newRow("folder") << "folder" << Reason::Folder << 0;
+    QTest::newRow("device") << "device" << Reason::NotAFile << 0;
+    QTest::newRow("no such folder") << "nofolder" << Reason::Create << ENOENT;
+    QTest::newRow("writing fails") << "write" << Reason::Write << EIO;
+    QTest::newRow("renaming fails") << "rename" << Reason::Replace << EXDEV;
+}
+
+void TestAtomicSave::failuresNameTheirStep() {
+    using Reason = FileFailure::Reason;
+    QFETCH(QString, kind);
+    QFETCH(Reason, reason);
+    QFETCH(int, error);
+    QVERIFY(writeFile(path("Kept.pat"), kOld));
+    QString target = path("Kept.pat");
+    if (kind == "loop") {
+        target = path("Loop.pat");
+        QVERIFY(QFile::link(path("Round.pat"), target));
+        QVERIFY(QFile::link(target, path("Round.pat")));
+    } else if (kind == "self") {
+        target = path("Self.pat");
+        QVERIFY(QFile::link(target, target));
+    } else if (kind == "folder") {
+        target = path("Folder.pat");
+        QVERIFY(QDir(m_dir->path()).mkdir("Folder.pat"));
+    } else if (kind == "device") {
+        target = "/dev/null";
+    } else if (kind == "nofolder") {
+        target = path("nowhere/New.pat");
+    } else if (kind == "write") {
+        atomicsave::failStepForTesting(Reason::Write, error);
+    } else if (kind == "rename") {
+        atomicsave::failStepForTesting(Reason::Replace, error);
+    }
+    const QStringList before = entries(m_dir->path());
+
+    const atomicsave::Result result = atomicsave::replace(target, kNew);
+    atomicsave::failStepForTesting(Reason::Write, 0);
+
+    QVERIFY(!result);
+    QVERIFY(result.failure.has_value());
+    QCOMPARE(result.failure->reason, reason);
+    QCOMPARE(result.failure->error, error);
+    QCOMPARE(entries(m_dir->path()), before);
+    QCOMPARE(readFile(path("Kept.pat")), kOld);
+    if (kind == "loop" || kind == "self")
+        QVERIFY(QFileInfo(target).isSymLink());
 }
 
 void TestAtomicSave::temporaryNames_data() {

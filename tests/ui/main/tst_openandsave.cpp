@@ -3,6 +3,7 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/TestFiles.h"
+#include "ui/main/AtomicSave.h"
 #include "ui/main/Form1.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -17,9 +18,13 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,6 +83,96 @@ class FileSizeLimit {
     void (*m_previousHandler)(int) = nullptr;
 };
 
+// A disk of a few KiB (tmpfs) on a folder, in a mount namespace of this
+// thread's own, so it is never seen outside the test and goes with it. Only
+// root may mount; elsewhere mounted() is false.
+class SmallDisk {
+  public:
+    SmallDisk(const QString& folder, const char* options) : m_folder(QFile::encodeName(folder)) {
+        m_mounted =
+            privateMounts() && ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, options) == 0;
+    }
+    ~SmallDisk() {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    bool makeReadOnly() {
+        return ::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) ==
+               0;
+    }
+
+  private:
+    static bool privateMounts() {
+        static const bool made = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
+                                 ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        return made;
+    }
+
+    QByteArray m_folder;
+    bool m_mounted = false;
+};
+
+// While it lives, the step of every save fails as if the system had refused it.
+class InjectedFailure {
+  public:
+    InjectedFailure(FileFailure::Reason step, int error) {
+        atomicsave::failStepForTesting(step, error);
+    }
+    ~InjectedFailure() { atomicsave::failStepForTesting(FileFailure::Reason::Write, 0); }
+    InjectedFailure(const InjectedFailure&) = delete;
+    InjectedFailure& operator=(const InjectedFailure&) = delete;
+};
+
+// Root is granted every permission, so a test of a permission failure run by
+// root acts as the user nobody while this lives; anyone else stays as they are.
+class WithoutPrivileges {
+  public:
+    WithoutPrivileges() {
+        if (::geteuid() != 0)
+            return;
+        m_wasRoot = true;
+        m_dropped = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+    }
+    ~WithoutPrivileges() {
+        if (m_wasRoot && (::seteuid(0) != 0 || ::setegid(0) != 0))
+            qFatal("cannot become root again");
+    }
+    WithoutPrivileges(const WithoutPrivileges&) = delete;
+    WithoutPrivileges& operator=(const WithoutPrivileges&) = delete;
+
+    // Whether the test may go on: privileges dropped where they had to be, and
+    // the folder still reachable.
+    bool canReach(const QString& folder) const {
+        return (!m_wasRoot || m_dropped) &&
+               ::access(QFile::encodeName(folder).constData(), X_OK) == 0;
+    }
+
+  private:
+    static constexpr uid_t kNobody = 65534;
+    bool m_wasRoot = false;
+    bool m_dropped = false;
+};
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+// The informative text of a failure's message box.
+QString explanation(const QString& verb, const QString& path, const QString& reason) {
+    const QFileInfo file(path);
+    return QString::fromUtf8("Fretloom could not %1 \u201C%2\u201D in %3: %4.")
+        .arg(verb, file.fileName(), file.absolutePath(), reason);
+}
+
+QString unknownCause(int error) {
+    return QString::fromUtf8("the cause is not one Fretloom knows; the system says \u201C%1\u201D")
+        .arg(QString::fromLocal8Bit(std::strerror(error)));
+}
+
 } // namespace
 
 class TestOpenAndSave : public QObject {
@@ -109,7 +204,7 @@ class TestOpenAndSave : public QObject {
     void clickOpen(Form1& window, const QString& answer);
     void clickSave(Form1& window, const QString& answer);
     void setPattern(Form1& window, const QString& mask, const QString& name);
-    void verifyOneMessage(const QString& text);
+    void verifyOneMessage(const QString& text, const QString& informativeText);
 
     std::optional<test::MainWindowFixture> m_fixture;
 };
@@ -142,9 +237,10 @@ void TestOpenAndSave::setPattern(Form1& window, const QString& mask, const QStri
     window.lblPatName()->setText(name);
 }
 
-void TestOpenAndSave::verifyOneMessage(const QString& text) {
+void TestOpenAndSave::verifyOneMessage(const QString& text, const QString& informativeText) {
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
     QCOMPARE(m_fixture->dialogs().messages[0].text, text);
+    QCOMPARE(m_fixture->dialogs().messages[0].informativeText, informativeText);
     QCOMPARE(m_fixture->dialogs().messages[0].title, "Text editor");
     QCOMPARE(m_fixture->dialogs().messages[0].buttons, MessageButtons::OkCancel);
 }
@@ -297,18 +393,30 @@ void TestOpenAndSave::openHugeFileReadsOnlyItsStart() {
 
 void TestOpenAndSave::openFailures_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("missing file") << "missing";
-    QTest::newRow("folder") << "folder";
-    QTest::newRow("endless device") << "device";
-    QTest::newRow("pipe") << "pipe";
-    QTest::newRow("unreadable file") << "unreadable";
+    QTest::addColumn<QString>("reason");
+    const QString special = "it is a device, a pipe or a socket, not a pattern file";
+    QTest::newRow("missing file") << "missing"
+                                  << "there is no such file";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder, not a pattern file";
+    QTest::newRow("endless device") << "device" << special;
+    QTest::newRow("pipe") << "pipe" << special;
+    QTest::newRow("unreadable file") << "unreadable"
+                                     << "you do not have permission to read it";
+    QTest::newRow("link loop") << "loop"
+                               << "its symbolic links lead round in a circle";
+    QTest::newRow("path through a file") << "throughfile"
+                                         << "a part of its folder path is not a folder";
 }
 
 void TestOpenAndSave::openFailures() {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     auto window = makeWindow();
     QVERIFY(window);
     setPattern(*window, kMajor, "Kept");
+    const QByteArray kept = "101011010101Locked\r\n";
+    QVERIFY(writeFile(path("Kept.pat"), kept));
 
     QString target = path("Missing.pat");
     if (kind == "folder") {
@@ -321,18 +429,36 @@ void TestOpenAndSave::openFailures() {
         target = path("Pipe.pat");
         QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0600), 0);
     } else if (kind == "unreadable") {
-        if (geteuid() == 0)
-            QSKIP("root reads files without read permission");
-        target = path("Locked.pat");
-        QVERIFY(writeFile(target, "101011010101Locked\r\n"));
+        target = path("Kept.pat");
         QVERIFY(QFile::setPermissions(target, QFileDevice::WriteOwner));
+        QVERIFY(QFile::setPermissions(m_fixture->path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    } else if (kind == "loop") {
+        target = path("Loop.pat");
+        QVERIFY(QFile::link(path("Round.pat"), target));
+        QVERIFY(QFile::link(target, path("Round.pat")));
+    } else if (kind == "throughfile") {
+        target = path("Kept.pat/Inner.pat");
     }
-    clickOpen(*window, target);
+    const QStringList before = entries(m_fixture->path());
+    {
+        std::optional<WithoutPrivileges> user;
+        if (kind == "unreadable") {
+            user.emplace();
+            if (!user->canReach(m_fixture->path()))
+                QSKIP("root cannot act as an unprivileged user here");
+        }
+        clickOpen(*window, target);
+    }
+    QFile::setPermissions(path("Kept.pat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
-    verifyOneMessage("Error opening file");
+    verifyOneMessage("Error opening file", explanation("open", target, reason));
     QCOMPARE(window->Text1()->text(), kMajor);
     QCOMPARE(window->Text2()->text(), "Kept");
     QCOMPARE(window->lblPatName()->text(), "Kept");
+    QCOMPARE(entries(m_fixture->path()), before);
+    QCOMPARE(readFile(path("Kept.pat")), kept);
 }
 
 void TestOpenAndSave::saveWrites_data() {
@@ -434,26 +560,70 @@ void TestOpenAndSave::saveClearsOldLeftoversOfKilledSaves() {
 
 void TestOpenAndSave::failedSaveKeepsPreviousFile_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("full disk") << "full";
-    QTest::newRow("folder") << "folder";
-    QTest::newRow("no such folder") << "nofolder";
-    QTest::newRow("device") << "device";
-    QTest::newRow("name without a byte") << "unencodable";
-    QTest::newRow("read-only file") << "readonlyfile";
-    QTest::newRow("read-only folder") << "readonlyfolder";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full disk") << "full"
+                               << "the disk is full";
+    QTest::newRow("no room for another file") << "noinodes"
+                                              << "the disk is full";
+    QTest::newRow("read-only disk") << "readonlydisk"
+                                    << "the disk can only be read, not written";
+    QTest::newRow("file size limit") << "sizelimit"
+                                     << "the file would be larger than this computer allows";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder";
+    QTest::newRow("no such folder") << "nofolder"
+                                    << "its folder does not exist";
+    QTest::newRow("path through a file") << "throughfile"
+                                         << "a part of its folder path is not a folder";
+    QTest::newRow("device") << "device"
+                            << "it is a device, a pipe or a socket, not an ordinary file";
+    QTest::newRow("link loop") << "loop"
+                               << "its symbolic links lead round in a circle";
+    QTest::newRow("name without a byte")
+        << "unencodable"
+        << "the pattern's name holds a character that a pattern file cannot store";
+    QTest::newRow("read-only file") << "readonlyfile"
+                                    << "you do not have permission to change it";
+    QTest::newRow("read-only folder") << "readonlyfolder"
+                                      << "you do not have permission to write in this folder";
+    QTest::newRow("unknown cause") << "unknown" << unknownCause(EPROTO);
 }
 
 void TestOpenAndSave::failedSaveKeepsPreviousFile() {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     auto window = makeWindow();
     QVERIFY(window);
     const QByteArray previous = "101101011010Aeolian (natural minor)\r\n";
-    QString target = path("Kept.pat");
-    QVERIFY(writeFile(target, previous));
     setPattern(*window, kMajor, "Ionian (major)");
     std::unique_ptr<FileSizeLimit> limit;
+    std::unique_ptr<SmallDisk> disk;
+    std::unique_ptr<InjectedFailure> injected;
 
-    if (kind == "full") {
+    // The folder that must stay as it was: the test's own or a small disk.
+    QString folder = m_fixture->path();
+    const bool onSmallDisk = kind == "full" || kind == "noinodes" || kind == "readonlydisk";
+    if (onSmallDisk) {
+        folder = path("disk");
+        QVERIFY(QDir(m_fixture->path()).mkdir("disk"));
+        // One page for the file already there; no inode beside it.
+        disk = std::make_unique<SmallDisk>(folder, kind == "full" ? "size=4k" : "nr_inodes=2");
+    }
+    const QString kept = folder + "/Kept.pat";
+    QVERIFY(writeFile(kept, previous));
+    QString target = kept;
+
+    if (onSmallDisk && disk->mounted()) {
+        if (kind == "readonlydisk")
+            QVERIFY(disk->makeReadOnly());
+    } else if (onSmallDisk) {
+        qInfo("No small disk can be mounted here (that needs root): the system's error is "
+              "injected where the save meets it.");
+        using Reason = FileFailure::Reason;
+        injected = kind == "full"       ? std::make_unique<InjectedFailure>(Reason::Write, ENOSPC)
+                   : kind == "noinodes" ? std::make_unique<InjectedFailure>(Reason::Create, ENOSPC)
+                                        : std::make_unique<InjectedFailure>(Reason::Change, EROFS);
+    } else if (kind == "sizelimit") {
         // Room for a few bytes, not for the new pattern.
         limit = std::make_unique<FileSizeLimit>(8);
     } else if (kind == "folder") {
@@ -461,34 +631,61 @@ void TestOpenAndSave::failedSaveKeepsPreviousFile() {
         QVERIFY(QDir(m_fixture->path()).mkdir("Folder.pat"));
     } else if (kind == "nofolder") {
         target = path("nowhere/New.pat");
+    } else if (kind == "throughfile") {
+        target = path("Kept.pat/New.pat");
     } else if (kind == "device") {
         target = "/dev/full";
+    } else if (kind == "loop") {
+        target = path("Loop.pat");
+        QVERIFY(QFile::link(path("Round.pat"), target));
+        QVERIFY(QFile::link(target, path("Round.pat")));
     } else if (kind == "unencodable") {
         window->Text2()->setText(QString::fromUtf8("\u03A9mega"));
-    } else if (kind == "readonlyfile" || kind == "readonlyfolder") {
-        if (geteuid() == 0)
-            QSKIP("root writes without write permission");
-        if (kind == "readonlyfile")
-            QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
-        else
-            QVERIFY(QFile::setPermissions(m_fixture->path(),
-                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    } else if (kind == "readonlyfile") {
+        QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
+    } else if (kind == "readonlyfolder") {
+        target = path("New.pat");
+    } else if (kind == "unknown") {
+        injected = std::make_unique<InjectedFailure>(FileFailure::Reason::Write, EPROTO);
     }
-    const QStringList before = QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden);
-    clickSave(*window, target);
+    const bool asUser = kind == "readonlyfile" || kind == "readonlyfolder";
+    if (asUser) {
+        // Root acts as nobody, for whom the folder is read-only; a user reads
+        // and enters it but may not write there.
+        const bool root = ::geteuid() == 0;
+        QVERIFY(QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ExeOther |
+                        (root || kind == "readonlyfile" ? QFileDevice::WriteOwner
+                                                        : QFileDevice::Permissions())));
+    }
+    const QStringList before = entries(folder);
+    {
+        std::optional<WithoutPrivileges> user;
+        if (asUser) {
+            user.emplace();
+            if (!user->canReach(folder))
+                QSKIP("root cannot act as an unprivileged user here");
+        }
+        clickSave(*window, target);
+    }
     limit.reset();
+    injected.reset();
     QFile::setPermissions(m_fixture->path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
-    verifyOneMessage("Error saving file");
-    QCOMPARE(readFile(path("Kept.pat")), previous);
-    QCOMPARE(QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    verifyOneMessage("Error saving file", explanation("write", target, reason));
+    QCOMPARE(readFile(kept), previous);
+    QCOMPARE(entries(folder), before);
     QCOMPARE(window->Text1()->text(), kMajor);
     QCOMPARE(window->lblPatName()->text(), "Ionian (major)");
     if (kind == "device")
         QVERIFY(!QFileInfo("/dev/full").isFile());
     if (kind == "folder")
         QVERIFY(QFileInfo(target).isDir());
+    if (kind == "loop") {
+        QVERIFY(QFileInfo(target).isSymLink());
+        QCOMPARE(QFileInfo(target).symLinkTarget(), path("Round.pat"));
+    }
 }
 
 QTEST_MAIN(TestOpenAndSave)

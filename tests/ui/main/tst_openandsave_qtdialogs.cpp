@@ -210,6 +210,8 @@ void TestOpenAndSaveQtDialogs::failureShowsTheMessageBox() {
     m_window->Text1()->setText("101011010101");
     m_window->Text2()->setText("Kept");
     QString text;
+    QString informativeText;
+    Qt::TextFormat informativeFormat = Qt::RichText;
     QString title;
     QMessageBox::StandardButtons buttons;
     QMessageBox::Icon icon = QMessageBox::Information;
@@ -218,6 +220,11 @@ void TestOpenAndSaveQtDialogs::failureShowsTheMessageBox() {
         [&](QFileDialog* dialog) { typeFileName(dialog, "Missing"); });
     ModalAnswer<QMessageBox> message([&](QMessageBox* box) {
         text = box->text();
+        informativeText = box->informativeText();
+        // What the box shows below its text.
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == informativeText)
+                informativeFormat = label->textFormat();
         title = box->windowTitle();
         buttons = box->standardButtons();
         icon = box->icon();
@@ -231,6 +238,11 @@ void TestOpenAndSaveQtDialogs::failureShowsTheMessageBox() {
     QVERIFY(message.answered());
 
     QCOMPARE(text, "Error opening file");
+    QCOMPARE(informativeText,
+             QString::fromUtf8("Fretloom could not open \u201CMissing.pat\u201D in %1: there is "
+                               "no such file.")
+                 .arg(QDir(m_fixture->path()).absolutePath()));
+    QCOMPARE(informativeFormat, Qt::PlainText);
     QCOMPARE(title, "Text editor");
     QCOMPARE(buttons, QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(icon, QMessageBox::NoIcon);

@@ -1,0 +1,1 @@
+100110001010Altered dominant (7#5#9)

@@ -1,0 +1,1 @@
+101001010010Dominant 9th sus (9sus4)

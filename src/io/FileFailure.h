@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: The Fretloom developers
+
+#pragma once
+
+// Why a pattern file could not be read or written: the step that failed and,
+// when the system refused it, the system's error number for that step. The
+// window puts it into words; nothing here is meant to be shown as it stands.
+
+namespace fretloom {
+
+struct FileFailure {
+    enum class Reason {
+        // The system refused a step; `error` says why.
+        LookUp,     // finding the file by its name, following symbolic links
+        OpenToRead, // opening it to read
+        Read,       // reading it
+        Change,     // an existing file that may not be changed
+        Create,     // creating the new file in the folder
+        Write,      // writing the new file out and closing it
+        Replace,    // putting the new file in the old one's place
+        // Refused by Fretloom itself; `error` is 0.
+        Folder,        // the name is a folder's
+        NotAFile,      // a device, pipe or socket, which is never read nor replaced
+        MaskTooLong,   // the pattern's formula mask is longer than 12 characters
+        NameTooLong,   // the pattern's name is longer than 24 characters
+        MaskCharacter, // the mask holds a character the file cannot store
+        NameCharacter, // the name holds a character the file cannot store
+    };
+
+    Reason reason;
+    int error = 0;
+
+    friend bool operator==(const FileFailure&, const FileFailure&) = default;
+};
+
+} // namespace fretloom
