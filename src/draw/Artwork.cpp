@@ -25,7 +25,6 @@ namespace {
 constexpr int kCellWidth = fretboard::kPictureWidth;
 constexpr int kCellHeight = fretboard::kPictureHeight;
 constexpr int kStringRow = 8;               // the ninth pixel row
-constexpr int kFretColumn = kCellWidth - 1; // the last pixel column
 constexpr double kCentreX = 11.5;           // middle of the playing space left of the fret
 constexpr double kCentreY = 8.5;            // middle of the string row
 constexpr double kDotRadius = 4.5; // a disc 9 pixels across, as many above the string as below
@@ -171,11 +170,24 @@ void fillLogical(Bitmap& bmp, double scale, double left, double top, double widt
                  colour);
 }
 
+// Strings and frets are one logical pixel wide: a whole number of device
+// pixels at every scale, so all of them look equally strong.
+int lineWidth(double scale) {
+    return std::max(1, static_cast<int>(std::lround(scale)));
+}
+
+// A string's row, or the part of it from `left`, `width` long, in logical pixels.
+void fillStringRow(Bitmap& bmp, double scale, double top, double left, double width, Rgb colour) {
+    const int x = devicePixels(left, scale);
+    bmp.fillRect(x, devicePixels(top, scale), devicePixels(left + width, scale) - x,
+                 lineWidth(scale), colour);
+}
+
 // A piece of string with its fret at the right edge: the ground of every note picture.
 Bitmap stringCell(double scale) {
     Bitmap bmp = blankPicture(kCellWidth, kCellHeight, scale);
-    fillLogical(bmp, scale, 0, kStringRow, kCellWidth, 1, kBlack);
-    fillLogical(bmp, scale, kFretColumn, 0, 1, kCellHeight, kBlack);
+    fillStringRow(bmp, scale, kStringRow, 0, kCellWidth, kBlack);
+    bmp.fillRect(bmp.width() - lineWidth(scale), 0, lineWidth(scale), bmp.height(), kBlack);
     return bmp;
 }
 
@@ -227,7 +239,7 @@ Bitmap drawNumber(std::string_view label, double scale) {
     Bitmap bmp = stringCell(scale);
     const int left = static_cast<int>(labelLeft(label));
     const int width = static_cast<int>(std::ceil(labelWidth(label)));
-    fillLogical(bmp, scale, left - kStringGap, kStringRow, width + 2 * kStringGap, 1, kWhite);
+    fillStringRow(bmp, scale, kStringRow, left - kStringGap, width + 2 * kStringGap, kWhite);
     paintFigures(bmp, scale, kBlack, label);
     return bmp;
 }
@@ -260,7 +272,7 @@ Bitmap drawNut(double scale) {
     using fretboard::kNutWidth;
     Bitmap bmp = blankPicture(kNutWidth, kNutHeight, scale);
     for (int row = 0; row < fretboard::kStrings; ++row)
-        fillLogical(bmp, scale, 0, kStringRow + kCellHeight * row, kNutWidth, 1, kBlack);
+        fillStringRow(bmp, scale, kStringRow + kCellHeight * row, 0, kNutWidth, kBlack);
     fillLogical(bmp, scale, 0, 0, 5, kNutHeight, kBlack);
     return bmp;
 }
