@@ -181,3 +181,15 @@ exit_fretloom() {
 close_window() {
     /usr/bin/python3 "$XVFB_SUPPORT/close_window.py" "$1"
 }
+
+# Chooses key C in the main window started by start_fretloom, presses View,
+# and takes a screenshot into a file once the root ring on string 1, fret 8,
+# has been drawn.
+view_in_c() {
+    local shot=$1
+    xdotool windowfocus --sync "$main"
+    xdotool mousemove $((MX + 90)) $((MY + 186)) click 1        # the key box's text
+    xdotool type --delay 20 "C"
+    xdotool mousemove $((MX + 136)) $((MY + 264)) click 1       # View
+    shoot_until "$shot" $((MX + 40 + 24 * 7 + 11)) $((MY + 16)) "255,255,255"
+}

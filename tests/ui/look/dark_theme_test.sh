@@ -29,11 +29,7 @@ fi
 export QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark XDG_CURRENT_DESKTOP=GNOME
 start_fretloom "$build"
 fail=0
-xdotool windowfocus --sync "$main"
-xdotool mousemove $((MX + 90)) $((MY + 186)) click 1     # the key box's text
-xdotool type --delay 20 "C"
-xdotool mousemove $((MX + 136)) $((MY + 264)) click 1    # View
-shoot_until "$work/main.png" $((MX + 40 + 24 * 7 + 11)) $((MY + 16)) "255,255,255"
+view_in_c "$work/main.png"
 [ -n "${FRETLOOM_SHOT:-}" ] && cp "$work/main.png" "$FRETLOOM_SHOT"
 
 grey="224,224,224"

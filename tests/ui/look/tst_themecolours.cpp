@@ -151,10 +151,8 @@ class TestThemeColours : public QObject {
     void init();
     void cleanup();
 
-    void mainWindowCaptionsAreBlackOnGrey_data();
-    void mainWindowCaptionsAreBlackOnGrey();
-    void editorCaptionsAreBlackOnGrey_data();
-    void editorCaptionsAreBlackOnGrey();
+    void captionsAreBlackOnGrey_data();
+    void captionsAreBlackOnGrey();
     void themedControlsKeepReadableColours_data();
     void themedControlsKeepReadableColours();
     void helpDocumentIsBlackAndRedOnWhite();
@@ -205,17 +203,22 @@ QWidget* TestThemeColours::openEditor() {
     return editor;
 }
 
-void TestThemeColours::mainWindowCaptionsAreBlackOnGrey_data() {
+void TestThemeColours::captionsAreBlackOnGrey_data() {
+    QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
     for (const char* name : {"txtKey", "lblPattern", "lblView", "optDots", "optNumbers",
                              "lblFormula", "lblPatName", "txtFormula"})
-        QTest::newRow(name) << name;
+        QTest::addRow("main window %s", name) << "Form1" << name;
+    for (const char* name : {"lblViewUsing", "optDots", "optNumbers", "Label8", "lblAdd",
+                             "lblRemove", "Label9", "Label10"})
+        QTest::addRow("editor %s", name) << "frmCustom" << name;
 }
 
-void TestThemeColours::mainWindowCaptionsAreBlackOnGrey() {
+void TestThemeColours::captionsAreBlackOnGrey() {
+    QFETCH(QString, window);
     QFETCH(QString, name);
-    QWidget* window = openMainWindow();
-    auto* widget = window->findChild<QWidget*>(name);
+    QWidget* shown = window == "Form1" ? openMainWindow() : openEditor();
+    auto* widget = shown->findChild<QWidget*>(name);
     QVERIFY(widget);
     QRect area = widget->geometry();
     if (auto* option = qobject_cast<QRadioButton*>(widget))
@@ -225,29 +228,7 @@ void TestThemeColours::mainWindowCaptionsAreBlackOnGrey() {
     if (name == "lblPatName")
         QCOMPARE(static_cast<QLabel*>(widget)->text(), QString("Ionian"));
 
-    const TextColours colours = textColours(shotOf(window), area);
-    QCOMPARE(colours.ground, kWindowGrey);
-    QVERIFY2(isBlack(colours.ink), qPrintable(colours.ink.name()));
-    QVERIFY2(colours.contrast() >= 4.5, qPrintable(QString::number(colours.contrast())));
-}
-
-void TestThemeColours::editorCaptionsAreBlackOnGrey_data() {
-    QTest::addColumn<QString>("name");
-    for (const char* name : {"lblViewUsing", "optDots", "optNumbers", "Label8", "lblAdd",
-                             "lblRemove", "Label9", "Label10"})
-        QTest::newRow(name) << name;
-}
-
-void TestThemeColours::editorCaptionsAreBlackOnGrey() {
-    QFETCH(QString, name);
-    QWidget* editor = openEditor();
-    auto* widget = editor->findChild<QWidget*>(name);
-    QVERIFY(widget);
-    QRect area = widget->geometry();
-    if (auto* option = qobject_cast<QRadioButton*>(widget))
-        area = captionArea(option);
-
-    const TextColours colours = textColours(shotOf(editor), area);
+    const TextColours colours = textColours(shotOf(shown), area);
     QCOMPARE(colours.ground, kWindowGrey);
     QVERIFY2(isBlack(colours.ink), qPrintable(colours.ink.name()));
     QVERIFY2(colours.contrast() >= 4.5, qPrintable(QString::number(colours.contrast())));

@@ -16,11 +16,7 @@ start_fretloom "$build"
 [ "$MX" -eq $(( (1280 - 626) / 2 )) ] && [ "$MY" -eq $(( (1024 - 288) / 2 )) ] ||
     { echo "window not centred: $MX,$MY"; exit 1; }
 
-xdotool windowfocus --sync "$main"
-xdotool mousemove $((MX + 90)) $((MY + 186)) click 1        # the key box's text
-xdotool type --delay 20 "C"
-xdotool mousemove $((MX + 136)) $((MY + 264)) click 1       # View
-shoot_until "$work/shot.png" $((MX + 40 + 24 * 7 + 11)) $((MY + 16)) "255,255,255"
+view_in_c "$work/shot.png"
 [ -n "${FRETLOOM_SHOT:-}" ] && cp "$work/shot.png" "$FRETLOOM_SHOT"
 
 fail=0
