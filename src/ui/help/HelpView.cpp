@@ -8,7 +8,7 @@
 namespace fretloom {
 
 HelpView::HelpView(QWidget* parent) : QTextBrowser(parent) {
-    usePaperColours(this);
+    usePaperForText(this);
 }
 
 } // namespace fretloom

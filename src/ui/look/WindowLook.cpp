@@ -39,12 +39,18 @@ QPalette greyPalette(QPalette palette) {
     return palette;
 }
 
-// Black ink on white paper, in every state.
+// Black ink on white paper for what is written in a text view, in every state.
+QPalette paperTextPalette(QPalette palette) {
+    palette.setColor(QPalette::Base, kPaper);
+    palette.setColor(QPalette::Text, kInk);
+    return palette;
+}
+
+// A whole window of black ink on white paper.
 QPalette paperPalette(QPalette palette) {
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base})
-        palette.setColor(role, kPaper);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
-        palette.setColor(role, kInk);
+    palette = paperTextPalette(palette);
+    palette.setColor(QPalette::Window, kPaper);
+    palette.setColor(QPalette::WindowText, kInk);
     return palette;
 }
 
@@ -109,6 +115,10 @@ void useGreyField(QWidget* field) {
 
 void usePaperColours(QWidget* widget) {
     useColours(widget, paperPalette);
+}
+
+void usePaperForText(QWidget* view) {
+    useColours(view, paperTextPalette);
 }
 
 QPainterPath boltOutline(double scale, double offset) {

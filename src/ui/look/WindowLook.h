@@ -48,9 +48,12 @@ void useGreyField(QWidget* field);
 // document and the printed page.
 inline const QColor kPaper{255, 255, 255};
 inline const QColor kInk{0, 0, 0};
-// Gives a widget, and the controls in it, the paper's colours as its window
-// and as its text field. Widgets of one of the program's classes share one palette.
-void usePaperColours(QWidget* widget);
+// Gives a window, and the controls in it, the paper's colours as its ground
+// and as its text. Windows of one of the program's classes share one palette.
+void usePaperColours(QWidget* window);
+// Gives the text a view shows the paper's colours; its frame and scroll bar
+// keep the theme's.
+void usePaperForText(QWidget* view);
 
 // One of the bolt's colours.
 QColor colour(bolt::Colour c);
