@@ -3,7 +3,7 @@
 
 #include "BuildInfo.h"
 #include "app/UserPatternFolder.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/SystemPrinter.h"
 #include "ui/services/Dialogs.h"

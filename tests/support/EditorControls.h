@@ -5,7 +5,7 @@
 // Reaching and pressing the custom pattern editor's controls by their object
 // names, and reading which cell each of its columns shows.
 
-#include "ui/editor/frmCustom.h"
+#include "ui/editor/PatternEditor.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QPoint>

@@ -3,7 +3,7 @@
 
 #include "support/MainWindowFixture.h"
 
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 namespace fretloom::test {
 

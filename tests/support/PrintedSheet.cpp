@@ -4,7 +4,7 @@
 #include "support/PrintedSheet.h"
 
 #include "core/Fretboard.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QColor>

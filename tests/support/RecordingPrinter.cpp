@@ -4,7 +4,7 @@
 #include "support/RecordingPrinter.h"
 
 #include "core/Fretboard.h"
-#include "ui/print/frmPrint.h"
+#include "ui/print/PrintPage.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QLabel>

@@ -6,9 +6,9 @@
 
 #include "core/Fretboard.h"
 #include "support/MainWindowFixture.h"
-#include "ui/editor/frmCustom.h"
-#include "ui/main/Form1.h"
-#include "ui/print/frmPrint.h"
+#include "ui/editor/PatternEditor.h"
+#include "ui/main/MainWindow.h"
+#include "ui/print/PrintPage.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QAccessible>

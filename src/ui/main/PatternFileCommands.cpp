@@ -4,7 +4,7 @@
 #include "ui/main/PatternFileCommands.h"
 
 #include "io/PatternFile.h"
-#include "ui/main/AtomicSave.h"
+#include "io/AtomicSave.h"
 #include "ui/services/Dialogs.h"
 
 #include <QFile>

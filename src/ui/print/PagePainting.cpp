@@ -3,7 +3,7 @@
 
 #include "ui/print/PagePainting.h"
 
-#include "ui/print/frmPrint.h"
+#include "ui/print/PrintPage.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 
 #include "ui/print/PaperPictures.h"
 #include "ui/print/Printer.h"
-#include "ui/print/frmPrint.h"
+#include "ui/print/PrintPage.h"
 #include "ui/services/Dialogs.h"
 
 namespace fretloom {

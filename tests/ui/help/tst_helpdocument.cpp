@@ -4,7 +4,7 @@
 // The help document as the help window shows it: read back from the view's
 // QTextDocument and its layout, never from the stored text.
 
-#include "ui/help/frmHelp.h"
+#include "ui/help/HelpWindow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>

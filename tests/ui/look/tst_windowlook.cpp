@@ -7,7 +7,7 @@
 
 #include "support/MainWindowFixture.h"
 #include "ui/look/WindowLook.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QLabel>

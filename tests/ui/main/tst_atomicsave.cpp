@@ -5,7 +5,7 @@
 // files that saves killed halfway left behind.
 
 #include "support/TestFiles.h"
-#include "ui/main/AtomicSave.h"
+#include "io/AtomicSave.h"
 
 #include <QDir>
 #include <QFile>

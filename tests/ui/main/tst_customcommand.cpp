@@ -4,9 +4,9 @@
 #include "support/MainWindowFixture.h"
 #include "support/TestFiles.h"
 #include "support/TopLevelWindows.h"
-#include "ui/editor/frmCustom.h"
-#include "ui/help/frmHelp.h"
-#include "ui/main/Form1.h"
+#include "ui/editor/PatternEditor.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/main/MainWindow.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/widgets/PictureCell.h"
 

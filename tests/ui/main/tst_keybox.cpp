@@ -3,7 +3,7 @@
 #include "core/Fretboard.h"
 #include "core/Intervals.h"
 #include "support/MainWindowFixture.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QAbstractItemView>

@@ -3,7 +3,7 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/TestFiles.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QComboBox>

@@ -9,7 +9,7 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/PrintedSheet.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/print/SystemPrinter.h"
 
 #include <QComboBox>

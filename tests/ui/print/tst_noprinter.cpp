@@ -6,9 +6,9 @@
 #include "core/Fretboard.h"
 #include "support/MainWindowFixture.h"
 #include "support/TopLevelWindows.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/print/SystemPrinter.h"
-#include "ui/print/frmPrint.h"
+#include "ui/print/PrintPage.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "core/Fretboard.h"
 #include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -462,4 +462,4 @@ void TestForm1::exitAndFrameCloseEndTheWindow() {
 }
 
 QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+#include "tst_mainwindow.moc"

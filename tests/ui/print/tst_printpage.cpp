@@ -8,10 +8,10 @@
 #include "support/PictureFolder.h"
 #include "support/PrintedSheet.h"
 #include "support/TopLevelWindows.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/PagePainting.h"
-#include "ui/print/frmPrint.h"
+#include "ui/print/PrintPage.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
@@ -690,4 +690,4 @@ void TestFrmPrint::printerThatCannotStartIsReported() {
 }
 
 QTEST_MAIN(TestFrmPrint)
-#include "tst_frmprint.moc"
+#include "tst_printpage.moc"

@@ -5,7 +5,7 @@
 #include "support/DeferredDeletes.h"
 #include "support/EditorControls.h"
 #include "support/PictureFolder.h"
-#include "ui/editor/frmCustom.h"
+#include "ui/editor/PatternEditor.h"
 #include "ui/look/WindowLook.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -546,4 +546,4 @@ void TestFrmCustom::nameAcceptsOnlyWindows1252() {
 }
 
 QTEST_MAIN(TestFrmCustom)
-#include "tst_frmcustom.moc"
+#include "tst_patterneditor.moc"

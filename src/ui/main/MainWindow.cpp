@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include "BuildInfo.h"
 #include "core/AccessibleText.h"
 #include "core/Fretboard.h"
 #include "core/PatternView.h"
-#include "ui/editor/frmCustom.h"
-#include "ui/help/frmHelp.h"
+#include "ui/editor/PatternEditor.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/look/WindowLook.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/PrintCommand.h"

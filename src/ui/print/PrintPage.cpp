@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
-#include "ui/print/frmPrint.h"
+#include "ui/print/PrintPage.h"
 
 #include "ui/look/WindowLook.h"
 #include "ui/print/PaperPictures.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
-#include "ui/help/frmHelp.h"
+#include "ui/help/HelpWindow.h"
 
 #include "ui/help/HelpDocument.h"
 #include "ui/look/WindowLook.h"

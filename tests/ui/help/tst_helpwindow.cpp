@@ -3,9 +3,9 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/TopLevelWindows.h"
-#include "ui/help/frmHelp.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/look/WindowLook.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -224,4 +224,4 @@ void TestFrmHelp::closingTheMainWindowClosesHelp() {
 }
 
 QTEST_MAIN(TestFrmHelp)
-#include "tst_frmhelp.moc"
+#include "tst_helpwindow.moc"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
-#include "ui/editor/frmCustom.h"
+#include "ui/editor/PatternEditor.h"
 
 #include "core/AccessibleText.h"
 #include "ui/editor/PatternNameValidator.h"
