@@ -17,7 +17,7 @@ struct BenchMainWindow {
     QtDialogs dialogs;
     PictureLoader pictures{{QStringLiteral(FRETLOOM_PICTURES_DIR)}};
     SystemPrinter printer;
-    Form1 window{{dialogs, pictures, printer}};
+    MainWindow window{{dialogs, pictures, printer}};
 };
 
 } // namespace fretloom::bench

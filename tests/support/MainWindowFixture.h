@@ -13,6 +13,7 @@
 #include "support/FakeDialogs.h"
 #include "support/PictureFolder.h"
 #include "support/RecordingPrinter.h"
+#include "support/WindowControls.h"
 #include "ui/pictures/PictureLoader.h"
 
 #include <QStringList>
@@ -21,7 +22,7 @@
 
 namespace fretloom {
 class Dialogs;
-class Form1;
+class MainWindow;
 class Printer;
 } // namespace fretloom
 
@@ -35,7 +36,7 @@ class MainWindowFixture {
     MainWindowFixture& operator=(const MainWindowFixture&) = delete;
 
     struct WindowOptions {
-        bool load = true;                 // run Form_Load; a failed load gives no window
+        bool load = true;                 // run start(); a failed start gives no window
         bool show = false;                // show the window after loading
         Dialogs* dialogs = nullptr;       // the fixture's fake dialogs when null
         Printer* printer = nullptr;       // the fixture's recording printer when null
@@ -44,8 +45,8 @@ class MainWindowFixture {
 
     // A main window over the fixture's services. Each window gets a new
     // picture loader, which `loader()` then returns.
-    std::unique_ptr<Form1> makeWindow(const WindowOptions& options);
-    std::unique_ptr<Form1> makeWindow() { return makeWindow(WindowOptions{}); }
+    std::unique_ptr<MainWindow> makeWindow(const WindowOptions& options);
+    std::unique_ptr<MainWindow> makeWindow() { return makeWindow(WindowOptions{}); }
 
     QString path() const { return m_folder.path(); }
     QString filePath(const QString& name) const { return m_folder.filePath(name); }
@@ -60,5 +61,9 @@ class MainWindowFixture {
     RecordingPrinter m_printer;
     std::unique_ptr<PictureLoader> m_loader;
 };
+
+// Sets the main window's pattern mask, or its name, keeping the other.
+void setMask(MainWindow& window, const QString& mask);
+void setName(MainWindow& window, const QString& name);
 
 } // namespace fretloom::test

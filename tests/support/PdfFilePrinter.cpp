@@ -25,7 +25,7 @@ QPageLayout sheetLayout(QPageSize::PageSizeId paper) {
 
 } // namespace
 
-PrintResult PdfFilePrinter::print(frmPrint& page) {
+PrintResult PdfFilePrinter::print(PrintPage& page) {
     ++m_printCount;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

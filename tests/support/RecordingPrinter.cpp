@@ -13,10 +13,10 @@ namespace fretloom::test {
 
 RecordingPrinter::RecordingPrinter(PrintResult answer) : m_answer(std::move(answer)) {}
 
-PrintResult RecordingPrinter::print(frmPrint& printed) {
+PrintResult RecordingPrinter::print(PrintPage& printed) {
     page = &printed;
     pageWasVisible = printed.isVisible();
-    key = printed.Label1()->text();
+    key = printed.keyLabel()->text();
     pictures.clear();
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
         pictures << printed.fretboardCell(cell)->pixmap();

@@ -21,7 +21,7 @@ class RecordingPrinter final : public Printer {
     explicit RecordingPrinter(PrintResult answer = {
                                   PrintResult::Status::Printed, QStringLiteral("Office"), {}});
 
-    PrintResult print(frmPrint& page) override;
+    PrintResult print(PrintPage& page) override;
 
     QPointer<QWidget> page;
     bool pageWasVisible = false;

@@ -29,7 +29,7 @@ void nameButton(QPushButton* button, const QString& words) {
 
 } // namespace
 
-frmCustom::frmCustom()
+PatternEditor::PatternEditor()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_pictures(PictureLoader::screenScale()) {
@@ -37,7 +37,7 @@ frmCustom::frmCustom()
     setWindowTitle(QStringLiteral("Enter a custom pattern"));
     setWindowIcon(programIcon());
     setFont(dialogFont());
-    setFixedSize(394, 280);
+    setFixedSize(editorlayout::kWindowSize);
     // Closing unloads the editor: the next Custom starts a new pattern.
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -46,168 +46,159 @@ frmCustom::frmCustom()
     createControls();
     createCells();
     setTabOrder();
-    Form_Load();
+    startEmpty();
     connectHandlers();
     centreOnScreen(this);
-    m_CustomName->setFocus();
+    m_nameField->setFocus();
 }
 
-frmCustom::~frmCustom() = default;
+PatternEditor::~PatternEditor() = default;
 
-void frmCustom::createControls() {
-    m_lblViewUsing =
-        makeLabel(this, "lblViewUsing", QStringLiteral("View Using:"), QRect(16, 16, 89, 17));
-    m_optDots = makeOption(this, "optDots", QStringLiteral("Dots"), QRect(120, 20, 49, 13));
-    m_optNumbers =
-        makeOption(this, "optNumbers", QStringLiteral("Numbers"), QRect(184, 20, 65, 17));
+void PatternEditor::createControls() {
+    using namespace editorlayout;
+    QLabel* viewCaption =
+        makeLabel(this, kViewCaption.objectName, QStringLiteral("View Using:"), kViewCaption.rect);
+    m_dotsOption =
+        makeOption(this, kDotsOption.objectName, QStringLiteral("Dots"), kDotsOption.rect);
+    m_numbersOption =
+        makeOption(this, kNumbersOption.objectName, QStringLiteral("Numbers"), kNumbersOption.rect);
 
-    m_Label8 = makeLabel(this, "Label8", QStringLiteral("Enter your pattern here:"),
-                         QRect(16, 56, 193, 17));
-    for (int slot = 2; slot <= kSlotCount; ++slot) {
-        const int add = slot - 1;
-        const int remove = slot + 10;
-        m_addButtons[static_cast<std::size_t>(slot - 2)] =
-            makeButton(this, QStringLiteral("Command%1").arg(add), QString(),
-                       toQRect(fretboard::editorAddButtonRect(slot)));
-        m_removeButtons[static_cast<std::size_t>(slot - 2)] =
-            makeButton(this, QStringLiteral("Command%1").arg(remove), QString(),
-                       toQRect(fretboard::editorRemoveButtonRect(slot)));
-        nameButton(m_addButtons[static_cast<std::size_t>(slot - 2)],
-                   QString::fromStdString(accessible::addButtonText(slot)));
-        nameButton(m_removeButtons[static_cast<std::size_t>(slot - 2)],
-                   QString::fromStdString(accessible::removeButtonText(slot)));
-    }
-    m_lblAdd = makeLabel(this, "lblAdd", QStringLiteral("Add"), QRect(312, 77, 25, 17));
-    m_lblRemove = makeLabel(this, "lblRemove", QStringLiteral("Remove"), QRect(312, 101, 49, 17));
+    QLabel* patternCaption =
+        makeLabel(this, kPatternCaption.objectName, QStringLiteral("Enter your pattern here:"),
+                  kPatternCaption.rect);
+    createSlotButtons();
+    makeLabel(this, kAddCaption.objectName, QStringLiteral("Add"), kAddCaption.rect);
+    makeLabel(this, kRemoveCaption.objectName, QStringLiteral("Remove"), kRemoveCaption.rect);
 
-    m_Label9 = makeLabel(this, "Label9", QStringLiteral("Give your pattern a name:"),
-                         QRect(16, 120, 209, 17));
-    m_CustomName = new QLineEdit(this);
-    m_CustomName->setObjectName(QStringLiteral("CustomName"));
-    m_CustomName->setGeometry(16, 152, 225, 19);
-    m_CustomName->setMaxLength(kPatternNameLength);
-    m_CustomName->setValidator(new PatternNameValidator(m_CustomName));
-    m_Label10 =
-        makeLabel(this, "Label10", QStringLiteral("%1 characters max").arg(kPatternNameLength),
-                  QRect(16, 192, 145, 25));
+    QLabel* nameCaption = makeLabel(this, kNameCaption.objectName,
+                                    QStringLiteral("Give your pattern a name:"), kNameCaption.rect);
+    m_nameField = new QLineEdit(this);
+    m_nameField->setObjectName(QLatin1String(kNameField.objectName));
+    m_nameField->setGeometry(kNameField.rect);
+    m_nameField->setMaxLength(kPatternNameLength);
+    m_nameField->setValidator(new PatternNameValidator(m_nameField));
+    QLabel* lengthCaption =
+        makeLabel(this, kLengthCaption.objectName,
+                  QStringLiteral("%1 characters max").arg(kPatternNameLength), kLengthCaption.rect);
 
-    for (QLabel* label : {m_lblViewUsing, m_Label8, m_Label9, m_Label10})
+    for (QLabel* label : {viewCaption, patternCaption, nameCaption, lengthCaption})
         label->setFont(boldFont(9.75));
 
-    m_CustomView = makeButton(this, QStringLiteral("CustomView"), QStringLiteral("&Done"),
-                              QRect(8, 232, 121, 33));
-    m_CustomCancel = makeButton(this, QStringLiteral("CustomCancel"), QStringLiteral("&Cancel"),
-                                QRect(144, 232, 113, 33));
-    m_cmdHelp = makeButton(this, QStringLiteral("cmdHelp"), QStringLiteral("&Help"),
-                           QRect(272, 232, 113, 33));
+    m_doneButton =
+        makeButton(this, kDoneButton.objectName, QStringLiteral("&Done"), kDoneButton.rect);
+    m_cancelButton =
+        makeButton(this, kCancelButton.objectName, QStringLiteral("&Cancel"), kCancelButton.rect);
+    m_helpButton =
+        makeButton(this, kHelpButton.objectName, QStringLiteral("&Help"), kHelpButton.rect);
 }
 
-void frmCustom::createCells() {
-    const QString rootTip = QStringLiteral("This is the root note, and cannot be removed.");
-    for (int image = 1; image <= 36; ++image) {
-        if (image == 13)
-            continue;
-        // Images 1-12 are the blank cells (the ring at the root), 14-24 the
-        // dots and 25-36 the numbers, column by column.
-        const int slot = (image - 1) % 12 + 1;
-        auto* picture = makePictureCell(this, QStringLiteral("Image%1").arg(image),
-                                        fretboard::editorCellRect(slot));
-        if (image <= 12) {
-            picture->showPicture(image == 1 ? m_pictures.ring().name : m_pictures.blank().name,
-                                 image == 1 ? m_pictures.ring().pixmap : m_pictures.blank().pixmap);
-        } else if (image <= 24) {
-            picture->showPicture(m_pictures.dot().name, m_pictures.dot().pixmap);
-        } else {
-            const EditorPicture& number = m_pictures.number(slot);
-            picture->showPicture(number.name, number.pixmap);
-        }
-        if (image == 1 || image == 25)
-            picture->setToolTip(rootTip);
-        m_cells[static_cast<std::size_t>(image - 1)] = picture;
+void PatternEditor::createSlotButtons() {
+    using namespace editorlayout;
+    for (int slot = 2; slot <= kSlotCount; ++slot) {
+        const auto i = static_cast<std::size_t>(slot - 2);
+        m_addButtons[i] = makeButton(this, QStringLiteral("Command%1").arg(addButtonNumber(slot)),
+                                     QString(), addButtonRect(slot));
+        m_removeButtons[i] =
+            makeButton(this, QStringLiteral("Command%1").arg(removeButtonNumber(slot)), QString(),
+                       removeButtonRect(slot));
+        nameButton(m_addButtons[i], QString::fromStdString(accessible::addButtonText(slot)));
+        nameButton(m_removeButtons[i], QString::fromStdString(accessible::removeButtonText(slot)));
     }
 }
 
-void frmCustom::setTabOrder() {
-    std::vector<QWidget*> order{m_CustomName, m_CustomView, m_CustomCancel,
-                                m_optDots,    m_optNumbers, m_cmdHelp};
+void PatternEditor::createCells() {
+    using namespace editorlayout;
+    const QString rootTip = QStringLiteral("This is the root note, and cannot be removed.");
+    for (int number = 1; number <= kCellNumbers; ++number) {
+        if (!hasCell(number))
+            continue;
+        const int slot = slotOfCell(number);
+        auto* picture =
+            makePictureCell(this, QStringLiteral("Image%1").arg(number), cellRect(slot));
+        const EditorPicture* shown = nullptr;
+        switch (rowOfCell(number)) {
+        case CellRow::Blank:
+            shown = slot == 1 ? &m_pictures.ring() : &m_pictures.blank();
+            break;
+        case CellRow::Dot:
+            shown = &m_pictures.dot();
+            break;
+        case CellRow::Number:
+            shown = &m_pictures.number(slot);
+            break;
+        }
+        picture->showPicture(shown->name, shown->pixmap);
+        if (slot == 1)
+            picture->setToolTip(rootTip);
+        m_cells[static_cast<std::size_t>(number - 1)] = picture;
+    }
+}
+
+void PatternEditor::setTabOrder() {
+    std::vector<QWidget*> order{m_nameField,  m_doneButton,    m_cancelButton,
+                                m_dotsOption, m_numbersOption, m_helpButton};
     order.insert(order.end(), m_addButtons.begin(), m_addButtons.end());
     order.insert(order.end(), m_removeButtons.begin(), m_removeButtons.end());
     for (std::size_t i = 0; i + 1 < order.size(); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
-void frmCustom::connectHandlers() {
+void PatternEditor::connectHandlers() {
     for (int slot = 2; slot <= kSlotCount; ++slot) {
         const auto i = static_cast<std::size_t>(slot - 2);
-        connect(m_addButtons[i], &QPushButton::clicked, this, [this, slot] { Add_Click(slot); });
+        connect(m_addButtons[i], &QPushButton::clicked, this, [this, slot] { addSlot(slot); });
         connect(m_removeButtons[i], &QPushButton::clicked, this,
-                [this, slot] { Remove_Click(slot); });
+                [this, slot] { removeSlot(slot); });
     }
     // Clicking the option that is already selected keeps the pattern; only a
     // change of mode starts it over.
-    connect(m_optDots, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_dotsOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            optDots_Click();
+            switchTo(ViewMode::Dots);
     });
-    connect(m_optNumbers, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_numbersOption, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            optNumbers_Click();
+            switchTo(ViewMode::Numbers);
     });
-    connect(m_CustomView, &QPushButton::clicked, this, &frmCustom::CustomView_Click);
-    connect(m_CustomCancel, &QPushButton::clicked, this, &frmCustom::CustomCancel_Click);
-    connect(m_cmdHelp, &QPushButton::clicked, this, &frmCustom::cmdHelp_Click);
+    connect(m_doneButton, &QPushButton::clicked, this, &PatternEditor::done);
+    connect(m_cancelButton, &QPushButton::clicked, this, &PatternEditor::close);
+    connect(m_helpButton, &QPushButton::clicked, this, &PatternEditor::helpRequested);
 }
 
-void frmCustom::Form_Load() {
+void PatternEditor::startEmpty() {
     m_pattern.open();
-    m_optDots->setChecked(true);
-    m_CustomName->clear();
+    m_dotsOption->setChecked(true);
+    m_nameField->clear();
     showColumns();
 }
 
-void frmCustom::Add_Click(int slot) {
+void PatternEditor::addSlot(int slot) {
     m_pattern.add(slot, viewMode());
     showColumns();
 }
 
-void frmCustom::Remove_Click(int slot) {
+void PatternEditor::removeSlot(int slot) {
     m_pattern.remove(slot);
     showColumns();
 }
 
-void frmCustom::optDots_Click() {
-    switchTo(ViewMode::Dots);
-}
-
-void frmCustom::optNumbers_Click() {
-    switchTo(ViewMode::Numbers);
-}
-
-void frmCustom::CustomView_Click() {
+void PatternEditor::done() {
     m_pattern.done();
-    emit patternChosen({viewMode(), toQString(m_pattern.mask()), m_CustomName->text(),
+    emit patternChosen({viewMode(), toQString(m_pattern.mask()), m_nameField->text(),
                         toQString(m_pattern.formulaText())});
     close();
 }
 
-void frmCustom::CustomCancel_Click() {
-    close();
-}
-
-void frmCustom::cmdHelp_Click() {
-    emit helpRequested();
-}
-
-void frmCustom::switchTo(ViewMode mode) {
+void PatternEditor::switchTo(ViewMode mode) {
     m_pattern.switchTo(mode);
     showColumns();
 }
 
-ViewMode frmCustom::viewMode() const {
-    return m_optNumbers->isChecked() ? ViewMode::Numbers : ViewMode::Dots;
+ViewMode PatternEditor::viewMode() const {
+    return m_numbersOption->isChecked() ? ViewMode::Numbers : ViewMode::Dots;
 }
 
-void frmCustom::showColumns() {
+void PatternEditor::showColumns() {
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         const EditorCell shown = m_pattern.cell(slot);
         const auto cells =
@@ -223,22 +214,23 @@ void frmCustom::showColumns() {
     }
 }
 
-PictureCell* frmCustom::columnCell(int slot, EditorCell kind) const {
+PictureCell* PatternEditor::columnCell(int slot, EditorCell kind) const {
+    using editorlayout::CellRow;
     switch (kind) {
     case EditorCell::Ring:
     case EditorCell::Blank:
-        return cell(slot);
+        return cell(editorlayout::cellNumber(slot, CellRow::Blank));
     case EditorCell::Dot:
-        return cell(slot + 12);
+        return cell(editorlayout::cellNumber(slot, CellRow::Dot));
     case EditorCell::Number:
-        return cell(slot + 24);
+        return cell(editorlayout::cellNumber(slot, CellRow::Number));
     }
     return nullptr;
 }
 
-PictureCell* frmCustom::cell(int image) const {
-    Q_ASSERT(image >= 1 && image <= 36 && image != 13);
-    return m_cells[static_cast<std::size_t>(image - 1)];
+PictureCell* PatternEditor::cell(int number) const {
+    Q_ASSERT(editorlayout::hasCell(number));
+    return m_cells[static_cast<std::size_t>(number - 1)];
 }
 
 } // namespace fretloom

@@ -10,6 +10,7 @@
 #include "ui/editor/PatternEditor.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/look/WindowLook.h"
+#include "ui/main/MainWindowLayout.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/PrintCommand.h"
 #include "ui/services/Dialogs.h"
@@ -39,7 +40,7 @@ std::string maskCharacters(const QString& text) {
 
 } // namespace
 
-Form1::Form1(const AppServices& services, QWidget* parent)
+MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -48,127 +49,135 @@ Form1::Form1(const AppServices& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Fretloom %1").arg(QLatin1String(build::kShortVersion)));
     setWindowIcon(programIcon());
     setFont(dialogFont());
-    resize(626, 288);
+    resize(mainlayout::kWindowSize);
 
     useGreyBackground(this);
 
     createFormulaRow();
     createControls();
     setTabOrder();
-    connectHandlers();
-    m_cmdView->setFocus();
+    m_viewButton->setFocus();
 }
 
 // The windows opened from here are top-level windows of their own; they go with this one.
-Form1::~Form1() {
+MainWindow::~MainWindow() {
     delete m_editor.data();
     delete m_help.data();
 }
 
-void Form1::createFormulaRow() {
+void MainWindow::createFormulaRow() {
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         m_formulaRow[static_cast<std::size_t>(slot - 1)] = makePictureCell(
-            this, QStringLiteral("Imagep%1").arg(slot), fretboard::formulaCellRect(slot));
+            this, QStringLiteral("Imagep%1").arg(slot), mainlayout::formulaCellRect(slot));
     }
 }
 
-void Form1::createControls() {
-    // The name label spans the window and centres its text on the window's middle.
-    m_lblPatName = makeLabel(this, "lblPatName", QString(), QRect(8, 136, 612, 20));
-    m_lblPatName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_lblPatName->setFont(boldFont(12));
+void MainWindow::createControls() {
+    m_patternName = makeLabel(this, mainlayout::kPatternName.objectName, QString(),
+                              mainlayout::kPatternName.rect);
+    m_patternName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_patternName->setFont(boldFont(12));
 
-    m_txtKey = makeLabel(this, "txtKey", QStringLiteral("Key:"), QRect(24, 176, 33, 17));
-    m_cboKey = new QComboBox(this);
-    m_cboKey->setObjectName(QStringLiteral("cboKey"));
-    m_cboKey->setGeometry(64, 176, 73, 21);
-    m_cboKey->setEditable(true);
-    m_cboKey->setInsertPolicy(QComboBox::NoInsert);
-    for (std::string_view name : keyNames())
-        m_cboKey->addItem(toQString(name));
-    // The open list shows every key at once, with no scroll bar.
-    m_cboKey->setMaxVisibleItems(m_cboKey->count());
-    m_cboKey->setCurrentIndex(-1);
-    m_cboKey->setEditText(QString());
-    m_cboKey->setToolTip(QStringLiteral("Select the key."));
-
-    m_lblPattern =
-        makeLabel(this, "lblPattern", QStringLiteral("Pattern:"), QRect(256, 176, 73, 17));
-    m_lblView = makeLabel(this, "lblView", QStringLiteral("View Using:"), QRect(24, 208, 65, 17));
-
-    m_optDots = makeOption(this, "optDots", QStringLiteral("Dots"), QRect(96, 208, 49, 17));
-    m_optNumbers =
-        makeOption(this, "optNumbers", QStringLiteral("Numbers"), QRect(152, 208, 65, 17));
-
-    m_lblFormula =
-        makeLabel(this, "lblFormula", QStringLiteral("Formula:"), QRect(256, 208, 73, 17));
-    m_txtFormula = new QLineEdit(this);
-    m_txtFormula->setObjectName(QStringLiteral("txtFormula"));
-    m_txtFormula->setGeometry(328, 208, 225, 19);
-    m_txtFormula->setReadOnly(true);
-    QPalette formulaPalette = m_txtFormula->palette();
-    formulaPalette.setColor(QPalette::Base, kWindowGrey);
-    m_txtFormula->setPalette(formulaPalette);
-
-    m_Text1 = new QLineEdit(this);
-    m_Text1->setObjectName(QStringLiteral("Text1"));
-    m_Text1->setGeometry(168, 240, 153, 19);
-    m_Text1->hide();
-    m_Text2 = new QLineEdit(this);
-    m_Text2->setObjectName(QStringLiteral("Text2"));
-    m_Text2->setGeometry(360, 240, 161, 19);
-    m_Text2->setMaxLength(kPatternNameLength);
-    m_Text2->hide();
-
-    const QString viewTip = QStringLiteral("View the selected pattern.");
-    m_cmdOpen =
-        makeButton(this, "cmdOpen", QStringLiteral("&Open"), QRect(8, 248, 81, 33), viewTip);
-    m_cmdView =
-        makeButton(this, "cmdView", QStringLiteral("&View"), QRect(96, 248, 81, 33), viewTip);
-    m_cmdSave =
-        makeButton(this, "cmdSave", QStringLiteral("&Save"), QRect(184, 248, 81, 33), viewTip);
-    m_cmdPrint = makeButton(this, "cmdPrint", QStringLiteral("&Print"), QRect(272, 248, 81, 33),
-                            QStringLiteral("Print the selected pattern."));
-    m_Custom = makeButton(this, "Custom", QStringLiteral("&Custom"), QRect(360, 248, 81, 33),
-                          QStringLiteral("Input your own custom pattern."));
-    m_cmdHelp = makeButton(this, "cmdHelp", QStringLiteral("&Help"), QRect(448, 248, 81, 33),
-                           QStringLiteral("View the help file."));
-    m_cmdExit = makeButton(this, "cmdExit", QStringLiteral("E&xit"), QRect(536, 248, 81, 33),
-                           QStringLiteral("End the application."));
+    createKeyLine();
+    createViewLine();
+    createButtons();
 }
 
-void Form1::setTabOrder() {
-    const QWidget* order[] = {m_cmdView, m_cmdExit,    m_cmdPrint,   m_Custom,
-                              m_optDots, m_optNumbers, m_txtFormula, m_cmdHelp,
-                              m_cboKey,  m_cmdOpen,    m_cmdSave};
+// "Key:" and the key box on the left, "Pattern:" before the formula row.
+void MainWindow::createKeyLine() {
+    using namespace mainlayout;
+    makeLabel(this, kKeyCaption.objectName, QStringLiteral("Key:"), kKeyCaption.rect);
+    m_keyBox = new QComboBox(this);
+    m_keyBox->setObjectName(QLatin1String(kKeyBox.objectName));
+    m_keyBox->setGeometry(kKeyBox.rect);
+    m_keyBox->setEditable(true);
+    m_keyBox->setInsertPolicy(QComboBox::NoInsert);
+    for (std::string_view name : keyNames())
+        m_keyBox->addItem(toQString(name));
+    // The open list shows every key at once, with no scroll bar.
+    m_keyBox->setMaxVisibleItems(m_keyBox->count());
+    m_keyBox->setCurrentIndex(-1);
+    m_keyBox->setEditText(QString());
+    m_keyBox->setToolTip(QStringLiteral("Select the key."));
+
+    makeLabel(this, kPatternCaption.objectName, QStringLiteral("Pattern:"), kPatternCaption.rect);
+}
+
+// "View Using:" with Dots and Numbers on the left, "Formula:" and the formula text on the right.
+void MainWindow::createViewLine() {
+    using namespace mainlayout;
+    makeLabel(this, kViewCaption.objectName, QStringLiteral("View Using:"), kViewCaption.rect);
+    m_dotsOption =
+        makeOption(this, kDotsOption.objectName, QStringLiteral("Dots"), kDotsOption.rect);
+    m_numbersOption =
+        makeOption(this, kNumbersOption.objectName, QStringLiteral("Numbers"), kNumbersOption.rect);
+
+    makeLabel(this, kFormulaCaption.objectName, QStringLiteral("Formula:"), kFormulaCaption.rect);
+    m_formulaText = new QLineEdit(this);
+    m_formulaText->setObjectName(QLatin1String(kFormulaText.objectName));
+    m_formulaText->setGeometry(kFormulaText.rect);
+    m_formulaText->setReadOnly(true);
+    QPalette formulaPalette = m_formulaText->palette();
+    formulaPalette.setColor(QPalette::Base, kWindowGrey);
+    m_formulaText->setPalette(formulaPalette);
+}
+
+// The command buttons, left to right: object name, caption, tooltip, member and command.
+void MainWindow::createButtons() {
+    const QString viewTip = QStringLiteral("View the selected pattern.");
+    const struct {
+        const char* objectName;
+        QString caption;
+        QString toolTip;
+        QPushButton* MainWindow::*member;
+        void (MainWindow::*command)();
+    } buttons[] = {
+        {"cmdOpen", QStringLiteral("&Open"), viewTip, &MainWindow::m_openButton, &MainWindow::open},
+        {"cmdView", QStringLiteral("&View"), viewTip, &MainWindow::m_viewButton, &MainWindow::view},
+        {"cmdSave", QStringLiteral("&Save"), viewTip, &MainWindow::m_saveButton, &MainWindow::save},
+        {"cmdPrint", QStringLiteral("&Print"), QStringLiteral("Print the selected pattern."),
+         &MainWindow::m_printButton, &MainWindow::print},
+        {"Custom", QStringLiteral("&Custom"), QStringLiteral("Input your own custom pattern."),
+         &MainWindow::m_customButton, &MainWindow::editCustomPattern},
+        {"cmdHelp", QStringLiteral("&Help"), QStringLiteral("View the help file."),
+         &MainWindow::m_helpButton, &MainWindow::showHelp},
+        {"cmdExit", QStringLiteral("E&xit"), QStringLiteral("End the application."),
+         &MainWindow::m_exitButton, &MainWindow::exit},
+    };
+    int index = 0;
+    for (const auto& button : buttons) {
+        QPushButton* made = makeButton(this, QLatin1String(button.objectName), button.caption,
+                                       mainlayout::buttonRect(index++), button.toolTip);
+        this->*button.member = made;
+        connect(made, &QPushButton::clicked, this, button.command);
+    }
+}
+
+void MainWindow::setTabOrder() {
+    const QWidget* order[] = {m_viewButton, m_exitButton,    m_printButton, m_customButton,
+                              m_dotsOption, m_numbersOption, m_formulaText, m_helpButton,
+                              m_keyBox,     m_openButton,    m_saveButton};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(order[i]), const_cast<QWidget*>(order[i + 1]));
-    for (QLineEdit* hidden : {m_Text1, m_Text2})
-        hidden->setFocusPolicy(Qt::NoFocus);
 }
 
-void Form1::connectHandlers() {
-    connect(m_cmdView, &QPushButton::clicked, this, &Form1::cmdView_Click);
-    connect(m_cmdOpen, &QPushButton::clicked, this, &Form1::cmdOpen_Click);
-    connect(m_cmdSave, &QPushButton::clicked, this, &Form1::cmdSave_Click);
-    connect(m_cmdPrint, &QPushButton::clicked, this, &Form1::cmdPrint_Click);
-    connect(m_Custom, &QPushButton::clicked, this, &Form1::Custom_Click);
-    connect(m_cmdHelp, &QPushButton::clicked, this, &Form1::cmdHelp_Click);
-    connect(m_cmdExit, &QPushButton::clicked, this, &Form1::cmdExit_Click);
+void MainWindow::setPattern(const CurrentPattern& pattern) {
+    m_pattern = {pattern.mask, pattern.name.left(kPatternNameLength)};
+    emit patternChanged();
 }
 
-PrintPageContent Form1::printPageContent() const {
-    return {m_cboKey->currentText(), m_lblPatName->text(), m_txtFormula->text(),
+PrintPageContent MainWindow::printPageContent() const {
+    return {m_keyBox->currentText(), m_patternName->text(), m_formulaText->text(),
             m_board.pictures()};
 }
 
-ViewMode Form1::viewMode() const {
-    return m_optNumbers->isChecked() ? ViewMode::Numbers : ViewMode::Dots;
+ViewMode MainWindow::viewMode() const {
+    return m_numbersOption->isChecked() ? ViewMode::Numbers : ViewMode::Dots;
 }
 
-bool Form1::Form_Load() {
-    m_optDots->setChecked(true);
-    m_lblPatName->clear();
+bool MainWindow::start() {
+    m_dotsOption->setChecked(true);
+    m_patternName->clear();
 
     QStringList names;
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
@@ -193,17 +202,17 @@ bool Form1::Form_Load() {
 // The key box completes typed text to a key name only when it loses the
 // focus, and View pressed by its access key takes the key before that. So
 // View settles it first: text naming a key in any letter case becomes that key.
-void Form1::settleTypedKey() {
-    const int key = m_cboKey->findText(m_cboKey->currentText(), Qt::MatchFixedString);
+void MainWindow::settleTypedKey() {
+    const int key = m_keyBox->findText(m_keyBox->currentText(), Qt::MatchFixedString);
     if (key >= 0)
-        m_cboKey->setCurrentIndex(key);
+        m_keyBox->setCurrentIndex(key);
 }
 
-void Form1::cmdView_Click() {
+void MainWindow::view() {
     settleTypedKey();
-    const std::string mask = maskCharacters(m_Text1->text());
+    const std::string mask = maskCharacters(m_pattern.mask);
     const std::optional<PatternView> view =
-        viewPattern(mask, m_cboKey->currentText().toStdString(), viewMode());
+        viewPattern(mask, m_keyBox->currentText().toStdString(), viewMode());
     if (!view) {
         m_services.dialogs.message(this, QStringLiteral("No Key Selected"),
                                    QStringLiteral("You must select a key!"), MessageButtons::Ok);
@@ -238,82 +247,80 @@ void Form1::cmdView_Click() {
         picture->showPicture(name, batch.pixmaps.value(name));
         picture->setAccessibleName(QString::fromStdString(view->noteCellTexts[i]));
     }
-    m_txtFormula->setText(QString::fromStdString(view->formulaText));
+    m_formulaText->setText(QString::fromStdString(view->formulaText));
 }
 
-void Form1::cmdOpen_Click() {
+void MainWindow::open() {
     const std::optional<PatternFileCommands::Fields> pattern = m_patternFiles.open();
     if (!pattern)
         return;
     // The fretboard keeps the previous pattern until the next View.
-    m_Text2->setText(pattern->name);
-    m_Text1->setText(pattern->mask);
-    m_lblPatName->setText(pattern->name);
+    setPattern({pattern->mask, pattern->name});
+    m_patternName->setText(pattern->name);
 }
 
-void Form1::cmdSave_Click() {
-    m_patternFiles.save({m_Text1->text(), m_Text2->text()});
+void MainWindow::save() {
+    m_patternFiles.save({m_pattern.mask, m_pattern.name});
 }
 
-void Form1::cmdPrint_Click() {
+void MainWindow::print() {
     printPage(printPageContent(), this, m_services.printer, m_services.dialogs,
               m_services.pictures);
 }
 
-void Form1::Custom_Click() {
+void MainWindow::editCustomPattern() {
     if (!m_editor) {
-        m_editor = new frmCustom;
-        connect(m_editor, &frmCustom::patternChosen, this, &Form1::applyCustomPattern);
-        connect(m_editor, &frmCustom::helpRequested, this, &Form1::cmdHelp_Click);
+        m_editor = new PatternEditor;
+        connect(m_editor, &PatternEditor::patternChosen, this, &MainWindow::applyCustomPattern);
+        connect(m_editor, &PatternEditor::helpRequested, this, &MainWindow::showHelp);
     }
     bringForward(m_editor);
 }
 
-void Form1::applyCustomPattern(const CustomPatternChoice& pattern) {
-    m_optDots->setChecked(pattern.viewMode == ViewMode::Dots);
-    m_optNumbers->setChecked(pattern.viewMode == ViewMode::Numbers);
+void MainWindow::applyCustomPattern(const CustomPatternChoice& pattern) {
+    m_dotsOption->setChecked(pattern.viewMode == ViewMode::Dots);
+    m_numbersOption->setChecked(pattern.viewMode == ViewMode::Numbers);
     // A fretboard that shows nothing at all cannot be printed.
     if (fretboardCell(1)->pixmap().isNull())
-        m_cmdPrint->setEnabled(false);
-    m_Text2->setText(pattern.name);
-    m_Text1->setText(pattern.mask);
-    m_lblPatName->setText(pattern.name);
-    m_txtFormula->setText(pattern.formulaText);
+        m_printButton->setEnabled(false);
+    setPattern({pattern.mask, pattern.name});
+    m_patternName->setText(pattern.name);
+    m_formulaText->setText(pattern.formulaText);
 }
 
-void Form1::cmdHelp_Click() {
+void MainWindow::showHelp() {
     // The help window is a top-level window of its own, placed by the platform;
     // while it is open, Help only brings it forward, scrolled where it was.
     if (!m_help) {
-        m_help = new frmHelp;
+        m_help = new HelpWindow;
     }
     bringForward(m_help);
 }
 
 // Closing this window closes the others too (see closeEvent).
-void Form1::cmdExit_Click() {
+void MainWindow::exit() {
     close();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     closeCompanionWindows();
     event->accept();
 }
 
-void Form1::reportMissingPicture(const QString& what) {
+void MainWindow::reportMissingPicture(const QString& what) {
     m_services.dialogs.message(this, QStringLiteral("Fretloom"),
                                what + QStringLiteral("\n\nLooked in:\n") +
                                    m_services.pictures.searchedFolders().join(QLatin1Char('\n')),
                                MessageButtons::Ok);
 }
 
-void Form1::bringForward(QWidget* window) {
+void MainWindow::bringForward(QWidget* window) {
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-void Form1::closeCompanionWindows() {
+void MainWindow::closeCompanionWindows() {
     for (QWidget* window : {static_cast<QWidget*>(m_editor), static_cast<QWidget*>(m_help)})
         if (window)
             window->close();

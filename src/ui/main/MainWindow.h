@@ -8,6 +8,7 @@
 // rules live in the core.
 
 #include "core/Intervals.h"
+#include "ui/main/CurrentPattern.h"
 #include "ui/main/PatternFileCommands.h"
 #include "ui/print/PrintPageContent.h"
 #include "ui/services/AppServices.h"
@@ -28,30 +29,26 @@ class QRadioButton;
 namespace fretloom {
 
 class PictureCell;
-class frmCustom;
-class frmHelp;
+class PatternEditor;
+class HelpWindow;
 struct CustomPatternChoice;
 
-class Form1 : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit Form1(const AppServices& services, QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(const AppServices& services, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up: view mode, name label and the fretboard's first pictures.
     // Returns false, after telling the user which picture is missing, when a
     // picture cannot be read; the window must then not be shown.
-    bool Form_Load();
+    bool start();
 
-    // The controls, for tests and benchmarks to work as a user would.
-    QComboBox* cboKey() const { return m_cboKey; }
-    QRadioButton* optDots() const { return m_optDots; }
-    QRadioButton* optNumbers() const { return m_optNumbers; }
-    QLineEdit* Text1() const { return m_Text1; }
-    QLineEdit* Text2() const { return m_Text2; }
-    QLabel* lblPatName() const { return m_lblPatName; }
-    QLineEdit* txtFormula() const { return m_txtFormula; }
-    QPushButton* cmdPrint() const { return m_cmdPrint; }
+    // The current pattern. Setting it changes neither the name label nor any
+    // picture: Open and the editor's Done set the label after it, View draws it.
+    const CurrentPattern& pattern() const { return m_pattern; }
+    void setPattern(const CurrentPattern& pattern);
+
     // Fretboard cell Image1..Image177.
     PictureCell* fretboardCell(int cell) const { return m_board.cell(cell); }
 
@@ -60,26 +57,32 @@ class Form1 : public QWidget {
 
     ViewMode viewMode() const;
 
-    void cmdView_Click();
-    void cmdOpen_Click();
-    void cmdSave_Click();
-    void cmdPrint_Click();
-    void Custom_Click();
-    // Shows the one help window, without blocking; the editor's Help calls it too.
-    void cmdHelp_Click();
-    void cmdExit_Click();
+  signals:
+    void patternChanged();
+
+  private slots:
+    void view();
+    void open();
+    void save();
+    void print();
+    void editCustomPattern();
+    // Shows the one help window, without blocking; the editor's Help asks for it too.
+    void showHelp();
+    void exit();
+    // The editor's Done: its view mode and pattern go into this window's
+    // controls; the fretboard keeps its pictures until the next View.
+    void applyCustomPattern(const CustomPatternChoice& pattern);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    // The editor's Done: its view mode and pattern go into this window's
-    // controls; the fretboard keeps its pictures until the next View.
-    void applyCustomPattern(const CustomPatternChoice& pattern);
-    void createControls();
     void createFormulaRow();
+    void createControls();
+    void createKeyLine();
+    void createViewLine();
+    void createButtons();
     void setTabOrder();
-    void connectHandlers();
     void settleTypedKey();
     // Tells which picture is missing and where it was looked for.
     void reportMissingPicture(const QString& what);
@@ -89,30 +92,25 @@ class Form1 : public QWidget {
 
     AppServices m_services;
     PatternFileCommands m_patternFiles;
+    CurrentPattern m_pattern;
 
-    QLabel* m_lblPatName = nullptr;
-    QLabel* m_txtKey = nullptr;
-    QComboBox* m_cboKey = nullptr;
-    QLabel* m_lblPattern = nullptr;
-    QLabel* m_lblView = nullptr;
-    QRadioButton* m_optDots = nullptr;
-    QRadioButton* m_optNumbers = nullptr;
-    QLabel* m_lblFormula = nullptr;
-    QLineEdit* m_txtFormula = nullptr;
-    QLineEdit* m_Text1 = nullptr;
-    QLineEdit* m_Text2 = nullptr;
-    QPushButton* m_cmdOpen = nullptr;
-    QPushButton* m_cmdView = nullptr;
-    QPushButton* m_cmdSave = nullptr;
-    QPushButton* m_cmdPrint = nullptr;
-    QPushButton* m_Custom = nullptr;
-    QPushButton* m_cmdHelp = nullptr;
-    QPushButton* m_cmdExit = nullptr;
+    QLabel* m_patternName = nullptr;
+    QComboBox* m_keyBox = nullptr;
+    QRadioButton* m_dotsOption = nullptr;
+    QRadioButton* m_numbersOption = nullptr;
+    QLineEdit* m_formulaText = nullptr;
+    QPushButton* m_openButton = nullptr;
+    QPushButton* m_viewButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_printButton = nullptr;
+    QPushButton* m_customButton = nullptr;
+    QPushButton* m_helpButton = nullptr;
+    QPushButton* m_exitButton = nullptr;
     FretboardCells m_board;
     std::array<PictureCell*, kSlotCount> m_formulaRow{};
 
-    QPointer<frmCustom> m_editor;
-    QPointer<frmHelp> m_help;
+    QPointer<PatternEditor> m_editor;
+    QPointer<HelpWindow> m_help;
 };
 
 } // namespace fretloom

@@ -26,14 +26,14 @@ QFont fontAsShown(const QFont& font, const QWidget& page) {
     return shown;
 }
 
-QPixmap pictureOf(const QLabel& label, const frmPrint& page, int scale) {
+QPixmap pictureOf(const QLabel& label, const PrintPage& page, int scale) {
     const auto* cell = qobject_cast<const PictureCell*>(&label);
     return cell ? page.paperPicture(*cell, scale) : label.pixmap();
 }
 
 // Draws the page in its own pixels. Widgets are not rendered directly: Qt
 // turns a widget rendered onto a printer into one screen-resolution bitmap.
-void paintPage(const frmPrint& page, QPainter& painter, int pictureScale) {
+void paintPage(const PrintPage& page, QPainter& painter, int pictureScale) {
     painter.fillRect(page.rect(), page.palette().color(QPalette::Window));
     for (const QObject* child : page.children()) {
         const auto* label = qobject_cast<const QLabel*>(child);
@@ -92,7 +92,7 @@ PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& pr
     return placement;
 }
 
-bool paintPageOnPrinter(const frmPrint& page, QPrinter& printer) {
+bool paintPageOnPrinter(const PrintPage& page, QPrinter& printer) {
     // The page is three times as wide as it is high: it goes across the long side.
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;

@@ -15,7 +15,7 @@ class QPrinter;
 
 namespace fretloom {
 
-class frmPrint;
+class PrintPage;
 
 // The sheet keeps at least this much white on every side, and never less
 // than the printer's own margins.
@@ -36,6 +36,6 @@ PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& pr
 // then its labels and picture cells in stacking order, text as text and the
 // print page's pictures at the sheet's scale, never smoothed or stored lossy.
 // False when the printer could not be painted on or reported an error.
-bool paintPageOnPrinter(const frmPrint& page, QPrinter& printer);
+bool paintPageOnPrinter(const PrintPage& page, QPrinter& printer);
 
 } // namespace fretloom

@@ -4,8 +4,8 @@
 #include "ui/print/PrintCommand.h"
 
 #include "ui/print/PaperPictures.h"
-#include "ui/print/Printer.h"
 #include "ui/print/PrintPage.h"
+#include "ui/print/Printer.h"
 #include "ui/services/Dialogs.h"
 
 namespace fretloom {
@@ -15,8 +15,8 @@ void printPage(PrintPageContent content, QWidget* window, Printer& printer, Dial
     PrintResult result;
     {
         PaperPictures paperPictures(pictures);
-        frmPrint page;
-        page.Form_Load(content);
+        PrintPage page;
+        page.fill(content);
         page.setPaperPictures(&paperPictures);
         result = printer.print(page);
     }

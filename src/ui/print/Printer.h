@@ -10,7 +10,7 @@
 
 namespace fretloom {
 
-class frmPrint;
+class PrintPage;
 
 struct PrintResult {
     enum class Status {
@@ -28,7 +28,7 @@ class Printer {
     virtual ~Printer() = default;
 
     // Prints the page's image as one sheet.
-    virtual PrintResult print(frmPrint& page) = 0;
+    virtual PrintResult print(PrintPage& page) = 0;
 };
 
 } // namespace fretloom

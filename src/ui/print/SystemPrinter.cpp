@@ -17,7 +17,7 @@ namespace fretloom {
 // refused job would look printed. The page is therefore laid out for the
 // default printer, written to a spool PDF, and handed over here, where the
 // server's answer is checked.
-PrintResult SystemPrinter::print(frmPrint& page) {
+PrintResult SystemPrinter::print(PrintPage& page) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return {PrintResult::Status::NoPrinter, {}, {}};

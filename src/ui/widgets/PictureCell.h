@@ -37,11 +37,15 @@ inline QRect toQRect(fretboard::Rect r) {
 }
 
 // An empty cell of a window, named and placed.
-inline PictureCell* makePictureCell(QWidget* parent, const QString& name, fretboard::Rect place) {
+inline PictureCell* makePictureCell(QWidget* parent, const QString& name, QRect place) {
     auto* cell = new PictureCell(parent);
     cell->setObjectName(name);
-    cell->setGeometry(toQRect(place));
+    cell->setGeometry(place);
     return cell;
+}
+
+inline PictureCell* makePictureCell(QWidget* parent, const QString& name, fretboard::Rect place) {
+    return makePictureCell(parent, name, toQRect(place));
 }
 
 } // namespace fretloom
