@@ -13,7 +13,7 @@ namespace fretloom::test {
 
 RecordingPrinter::RecordingPrinter(PrintResult answer) : m_answer(std::move(answer)) {}
 
-PrintResult RecordingPrinter::print(PrintPage& printed) {
+PrintResult RecordingPrinter::print(const PrintPage& printed, PaperPictures&) {
     page = &printed;
     pageWasVisible = printed.isVisible();
     key = printed.keyLabel()->text();

@@ -264,8 +264,7 @@ void MainWindow::save() {
 }
 
 void MainWindow::print() {
-    printPage(printPageContent(), this, m_services.printer, m_services.dialogs,
-              m_services.pictures);
+    printPage(printPageContent(), this, m_services);
 }
 
 void MainWindow::editCustomPattern() {

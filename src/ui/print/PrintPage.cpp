@@ -4,7 +4,6 @@
 #include "ui/print/PrintPage.h"
 
 #include "ui/look/WindowLook.h"
-#include "ui/print/PaperPictures.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
@@ -92,12 +91,15 @@ void PrintPage::fill(const PrintPageContent& content) {
     setGrowingLabelText(m_patternNameLabel, content.patternName);
     setGrowingLabelText(m_formulaLabel, content.formulaText);
     m_board.show(content.board);
+    m_content = content;
 }
 
-QPixmap PrintPage::paperPicture(const PictureCell& cell, int scale) const {
-    if (!m_paperPictures || cell.pictureName().isEmpty() || cell.pixmap().isNull())
-        return cell.pixmap();
-    return m_paperPictures->picture(cell.pictureName(), cell.pixmap(), scale);
+QList<PrintPage::Text> PrintPage::texts() const {
+    QList<Text> texts;
+    for (const QLabel* label :
+         {m_keyLabel, m_patternNameLabel, m_formulaCaption, m_formulaLabel, m_tagline})
+        texts.append({label->geometry(), label->font(), label->alignment(), label->text()});
+    return texts;
 }
 
 } // namespace fretloom

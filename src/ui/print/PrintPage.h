@@ -11,13 +11,15 @@
 #include "ui/print/PrintPageContent.h"
 #include "ui/widgets/FretboardCells.h"
 
+#include <QFont>
+#include <QList>
+#include <QRect>
 #include <QWidget>
 
 class QLabel;
 
 namespace fretloom {
 
-class PaperPictures;
 class PictureCell;
 
 class PrintPage : public QWidget {
@@ -32,10 +34,18 @@ class PrintPage : public QWidget {
     // pictures with their accessible names. The pictures are shared, not read again.
     void fill(const PrintPageContent& content);
 
-    // Where the cells' pictures come from at the scale of the sheet; without
-    // it the cells' own pictures are printed, enlarged as the sheet needs.
-    void setPaperPictures(PaperPictures* pictures) { m_paperPictures = pictures; }
-    QPixmap paperPicture(const PictureCell& cell, int scale) const;
+    // What the page was filled with.
+    const PrintPageContent& content() const { return m_content; }
+
+    // One piece of the line of text, where the page shows it.
+    struct Text {
+        QRect rect;
+        QFont font;
+        Qt::Alignment alignment;
+        QString text;
+    };
+    // The page's texts in stacking order.
+    QList<Text> texts() const;
 
     PictureCell* fretboardCell(int cell) const;
     QLabel* keyLabel() const { return m_keyLabel; }
@@ -52,7 +62,7 @@ class PrintPage : public QWidget {
     QLabel* m_formulaCaption = nullptr;
     QLabel* m_formulaLabel = nullptr;
     QLabel* m_tagline = nullptr;
-    PaperPictures* m_paperPictures = nullptr;
+    PrintPageContent m_content;
 };
 
 } // namespace fretloom
