@@ -8,6 +8,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
 #include "ui/editor/PatternEditor.h"
+#include "ui/icon/BoltPainting.h"
 #include "ui/look/WindowLook.h"
 #include "ui/main/MainWindow.h"
 #include "ui/pictures/BitmapImage.h"
