@@ -8,6 +8,7 @@
 // what the print page copies and what tests look at.
 
 #include "core/Fretboard.h"
+#include "ui/widgets/CoreValues.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -30,11 +31,6 @@ class PictureCell : public QLabel {
   private:
     QString m_pictureName;
 };
-
-// A cell's place from the core's geometry.
-inline QRect toQRect(fretboard::Rect r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
 
 // An empty cell of a window, named and placed.
 inline PictureCell* makePictureCell(QWidget* parent, const QString& name, QRect place) {
