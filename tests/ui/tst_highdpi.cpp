@@ -165,18 +165,7 @@ void TestHighDpi::usersOwnPictureWithoutDoubleSizeIsShown() {
 
 void TestHighDpi::eachDistinctPictureReadOncePerView() {
     auto window = makeWindow();
-    QCOMPARE(m_fixture->loader().readCount(), 6);
-    test::setMask(*window, "111111111111");
-    test::control<QComboBox>(*window, "cboKey")->setEditText("E");
-    test::control<QRadioButton>(*window, "optNumbers")->setChecked(true);
-    test::press(*window, "cmdView");
-    QCOMPARE(m_fixture->loader().readCount(), 6 + 12);
-    test::control<QRadioButton>(*window, "optDots")->setChecked(true);
-    test::setMask(*window, kMajor);
-    test::press(*window, "cmdView");
-    QCOMPARE(m_fixture->loader().readCount(), 6 + 12 + 3);
-    QCOMPARE(window->fretboardCell(2)->pixmap().cacheKey(),
-             window->fretboardCell(4)->pixmap().cacheKey());
+    test::checkEachPictureReadOncePerView(*window, m_fixture->loader());
 }
 
 void TestHighDpi::editorDrawsItsPicturesAtDoubleSize() {

@@ -9,16 +9,14 @@
 
 #include "core/Fretboard.h"
 #include "core/Intervals.h"
+#include "ui/widgets/ControlPlace.h"
 
 #include <QRect>
 #include <QSize>
 
 namespace fretloom::editorlayout {
 
-struct Place {
-    const char* objectName;
-    QRect rect;
-};
+using Place = ControlPlace;
 
 inline constexpr QSize kWindowSize{394, 280};
 

@@ -8,16 +8,14 @@
 // these names). The fretboard's cells follow the core's grid.
 
 #include "core/Fretboard.h"
+#include "ui/widgets/ControlPlace.h"
 
 #include <QRect>
 #include <QSize>
 
 namespace fretloom::mainlayout {
 
-struct Place {
-    const char* objectName;
-    QRect rect;
-};
+using Place = ControlPlace;
 
 inline constexpr QSize kWindowSize{626, 288};
 

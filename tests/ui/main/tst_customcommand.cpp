@@ -36,9 +36,9 @@ namespace {
 struct MainFields {
     bool dots;
     bool numbers;
-    QString text1;
-    QString text2;
-    QString name;
+    QString mask;
+    QString patternName;
+    QString label;
     QString formula;
     bool printEnabled;
     friend bool operator==(const MainFields&, const MainFields&) = default;
@@ -172,8 +172,13 @@ void TestCustomCommand::doneWritesMainWindowInOrder() {
 
     QCOMPARE(writes, QStringList({"mode name=Old editor=open", "pattern name=Old editor=open",
                                   "txtFormula name=Minor Pentatonic editor=open"}));
-    QCOMPARE(mainFields(*window), (MainFields{false, true, "100101010010", "Minor Pentatonic",
-                                              "Minor Pentatonic", "1 b3 4 5 b7 ", true}));
+    QCOMPARE(mainFields(*window), (MainFields{.dots = false,
+                                              .numbers = true,
+                                              .mask = "100101010010",
+                                              .patternName = "Minor Pentatonic",
+                                              .label = "Minor Pentatonic",
+                                              .formula = "1 b3 4 5 b7 ",
+                                              .printEnabled = true}));
     // Done unloads the editor.
     QVERIFY(!editor->isVisible());
     test::processDeletes();
@@ -204,8 +209,13 @@ void TestCustomCommand::doneRightAfterOpening() {
     QVERIFY(editor);
     QTest::keyClicks(control(*editor, "CustomName"), name);
     click(control(*editor, "CustomView"));
-    QCOMPARE(mainFields(*window),
-             (MainFields{true, false, "100000000000", name, name, "1 ", true}));
+    QCOMPARE(mainFields(*window), (MainFields{.dots = true,
+                                              .numbers = false,
+                                              .mask = "100000000000",
+                                              .patternName = name,
+                                              .label = name,
+                                              .formula = "1 ",
+                                              .printEnabled = true}));
 }
 
 void TestCustomCommand::doneDisablesPrintOnlyWhenImage1ShowsNothing() {

@@ -285,19 +285,7 @@ void TestMainWindow::viewDrawsMajorInC() {
 void TestMainWindow::viewReadsEachPictureOnce() {
     auto window = makeWindow();
     QVERIFY(window->start());
-    QCOMPARE(m_fixture->loader().readCount(), 6);
-    test::setMask(*window, "111111111111");
-    test::control<QComboBox>(*window, "cboKey")->setEditText("E");
-    test::control<QRadioButton>(*window, "optNumbers")->setChecked(true);
-    test::press(*window, "cmdView");
-    QCOMPARE(m_fixture->loader().readCount(), 6 + 12);
-    test::control<QRadioButton>(*window, "optDots")->setChecked(true);
-    test::setMask(*window, kMajor);
-    test::press(*window, "cmdView");
-    QCOMPARE(m_fixture->loader().readCount(), 6 + 12 + 3);
-    // Cells showing the same picture share one pixmap.
-    QCOMPARE(window->fretboardCell(2)->pixmap().cacheKey(),
-             window->fretboardCell(4)->pixmap().cacheKey());
+    test::checkEachPictureReadOncePerView(*window, m_fixture->loader());
 }
 
 void TestMainWindow::viewTwiceGivesTheSameResult() {

@@ -237,26 +237,53 @@ void TestPrintPage::labelsCopiedFromMainWindow_data() {
                               << ""
                               << "";
     QTest::newRow("after View of the chromatic formula")
-        << MainWindowState{"111111111111", "F", true, true, {}} << "F"
+        << MainWindowState{.mask = "111111111111", .key = "F", .numbers = true, .view = true} << "F"
         << ""
         << "1b22b334b55b66b77";
-    QTest::newRow("after View") << MainWindowState{kMajor, "C", false, true, "Ionian"} << "C"
+    QTest::newRow("after View") << MainWindowState{.mask = kMajor,
+                                                   .key = "C",
+                                                   .numbers = false,
+                                                   .view = true,
+                                                   .nameAfterView = "Ionian"}
+                                << "C"
                                 << "Ionian"
                                 << "1234567";
-    QTest::newRow("Open without View")
-        << MainWindowState{kDorian, "A#(Bb)", true, true, "Dorian"} << "A#(Bb)"
-        << "Dorian"
-        << "12b3456b7";
-    QTest::newRow("empty key") << MainWindowState{kMajor, "", false, false, "Ionian"} << ""
+    QTest::newRow("Open without View") << MainWindowState{.mask = kDorian,
+                                                          .key = "A#(Bb)",
+                                                          .numbers = true,
+                                                          .view = true,
+                                                          .nameAfterView = "Dorian"}
+                                       << "A#(Bb)"
+                                       << "Dorian"
+                                       << "12b3456b7";
+    QTest::newRow("empty key") << MainWindowState{.mask = kMajor,
+                                                  .key = "",
+                                                  .numbers = false,
+                                                  .view = false,
+                                                  .nameAfterView = "Ionian"}
+                               << ""
                                << "Ionian"
                                << "";
-    QTest::newRow("widest 24-character name")
-        << MainWindowState{kMajor, "G#(Ab)", false, true, widestName} << "G#(Ab)" << widestName
-        << "1234567";
-    QTest::newRow("name past the right edge")
-        << MainWindowState{kMajor, "E", false, true, longName} << "E" << longName << "1234567";
+    QTest::newRow("widest 24-character name") << MainWindowState{.mask = kMajor,
+                                                                 .key = "G#(Ab)",
+                                                                 .numbers = false,
+                                                                 .view = true,
+                                                                 .nameAfterView = widestName}
+                                              << "G#(Ab)" << widestName << "1234567";
+    QTest::newRow("name past the right edge") << MainWindowState{.mask = kMajor,
+                                                                 .key = "E",
+                                                                 .numbers = false,
+                                                                 .view = true,
+                                                                 .nameAfterView = longName}
+                                              << "E" << longName << "1234567";
     QTest::newRow("the editor's spaced chromatic formula")
-        << MainWindowState{"111111111111", "F", true, true, "Chromatic", spacedChromatic} << "F"
+        << MainWindowState{.mask = "111111111111",
+                           .key = "F",
+                           .numbers = true,
+                           .view = true,
+                           .nameAfterView = "Chromatic",
+                           .formulaAfterView = spacedChromatic}
+        << "F"
         << "Chromatic" << spacedChromatic;
 }
 
@@ -326,8 +353,10 @@ void TestPrintPage::markupIsShownLiterally() {
 void TestPrintPage::cellsShareMainWindowPictures_data() {
     QTest::addColumn<MainWindowState>("state");
     QTest::newRow("start-up") << MainWindowState{};
-    QTest::newRow("major in C as dots") << MainWindowState{kMajor, "C", false, true, {}};
-    QTest::newRow("dorian in F# as numbers") << MainWindowState{kDorian, "F#(Gb)", true, true, {}};
+    QTest::newRow("major in C as dots")
+        << MainWindowState{.mask = kMajor, .key = "C", .numbers = false, .view = true};
+    QTest::newRow("dorian in F# as numbers")
+        << MainWindowState{.mask = kDorian, .key = "F#(Gb)", .numbers = true, .view = true};
 }
 
 void TestPrintPage::cellsShareMainWindowPictures() {
@@ -421,7 +450,9 @@ void TestPrintPage::printsOnePdfPageMatchingTheWindow() {
     const QString pdf = out.filePath("page.pdf");
     PdfFilePrinter printer(pdf, QPageSize::PageSizeId(paper));
     auto window = makeWindowWithProgramPictures(&printer);
-    bringInto(*window, {kMajor, "C", false, true, "<i>x</i>"});
+    bringInto(
+        *window,
+        {.mask = kMajor, .key = "C", .numbers = false, .view = true, .nameAfterView = "<i>x</i>"});
     QTest::mouseClick(test::control<QPushButton>(*window, "cmdPrint"), Qt::LeftButton);
 
     QCOMPARE(printer.printCount(), 1);
@@ -472,9 +503,11 @@ void TestPrintPage::printsThePicturesDrawnAfreshForTheSheet_data() {
     QTest::addColumn<int>("scale");
     QTest::addColumn<MainWindowState>("state");
     QTest::newRow("A4, major as dots")
-        << int(QPageSize::A4) << 20 << MainWindowState{kMajor, "C", false, true, {}};
+        << int(QPageSize::A4) << 20
+        << MainWindowState{.mask = kMajor, .key = "C", .numbers = false, .view = true};
     QTest::newRow("Letter, Dorian as numbers")
-        << int(QPageSize::Letter) << 19 << MainWindowState{kDorian, "F#(Gb)", true, true, {}};
+        << int(QPageSize::Letter) << 19
+        << MainWindowState{.mask = kDorian, .key = "F#(Gb)", .numbers = true, .view = true};
 }
 
 void TestPrintPage::printsThePicturesDrawnAfreshForTheSheet() {
@@ -551,7 +584,7 @@ void TestPrintPage::printKeepsTheUsersOwnPicture() {
     if (withDoubleSize)
         QVERIFY(ownDouble.save(QDir::current().filePath("dot@2x.bmp"), "BMP"));
 
-    bringInto(*window, {kMajor, "C", false, true, {}});
+    bringInto(*window, {.mask = kMajor, .key = "C", .numbers = false, .view = true});
     const QStringList names = picturesOnTheBoard(*window);
     QVERIFY(names.contains("dot.bmp"));
     test::press(*window, "cmdPrint");
@@ -585,7 +618,7 @@ void TestPrintPage::aPictureGoneFromDiskPrintsAsShown() {
     const QString pdf = out.filePath("page.pdf");
     PdfFilePrinter printer(pdf);
     auto window = makeWindow(&printer);
-    bringInto(*window, {kMajor, "C", false, true, {}});
+    bringInto(*window, {.mask = kMajor, .key = "C", .numbers = false, .view = true});
     QVERIFY(QFile::remove(m_fixture->filePath("dot.bmp")));
     test::press(*window, "cmdPrint");
     QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
@@ -611,10 +644,14 @@ void TestPrintPage::printingTwiceGivesTheSamePage() {
     PdfFilePrinter first(out.filePath("first.pdf"));
     PdfFilePrinter second(out.filePath("second.pdf"));
     auto window = makeWindow(&first);
-    bringInto(*window, {kDorian, "D", true, true, "Dorian"});
+    bringInto(
+        *window,
+        {.mask = kDorian, .key = "D", .numbers = true, .view = true, .nameAfterView = "Dorian"});
     test::press(*window, "cmdPrint");
     auto again = makeWindow(&second);
-    bringInto(*again, {kDorian, "D", true, true, "Dorian"});
+    bringInto(
+        *again,
+        {.mask = kDorian, .key = "D", .numbers = true, .view = true, .nameAfterView = "Dorian"});
     test::press(*again, "cmdPrint");
     test::press(*again, "cmdPrint");
     QCOMPARE(second.printCount(), 2);
@@ -628,7 +665,7 @@ void TestPrintPage::printingTwiceGivesTheSamePage() {
 void TestPrintPage::pageIsBuiltAnewAndDropped() {
     auto window = makeWindow();
     const test::RecordingPrinter& printer = m_fixture->printer();
-    bringInto(*window, {kMajor, "E", false, true, {}});
+    bringInto(*window, {.mask = kMajor, .key = "E", .numbers = false, .view = true});
     test::press(*window, "cmdPrint");
     QVERIFY(!printer.pageWasVisible);
     QCOMPARE(printer.key, "E");
