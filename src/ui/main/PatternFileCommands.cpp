@@ -3,8 +3,8 @@
 
 #include "ui/main/PatternFileCommands.h"
 
-#include "io/PatternFile.h"
 #include "io/AtomicSave.h"
+#include "io/PatternFile.h"
 #include "ui/services/Dialogs.h"
 
 #include <QFile>

@@ -4,8 +4,8 @@
 // Replacing a file through a temporary file, and clearing away the temporary
 // files that saves killed halfway left behind.
 
-#include "support/TestFiles.h"
 #include "io/AtomicSave.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
