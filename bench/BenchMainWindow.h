@@ -6,7 +6,7 @@
 // pictures read from the build's picture folder. The printer is the real one;
 // no benchmark presses Print.
 
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/SystemPrinter.h"
 #include "ui/services/Dialogs.h"
@@ -17,7 +17,7 @@ struct BenchMainWindow {
     QtDialogs dialogs;
     PictureLoader pictures{{QStringLiteral(FRETLOOM_PICTURES_DIR)}};
     SystemPrinter printer;
-    Form1 window{{dialogs, pictures, printer}};
+    MainWindow window{{dialogs, pictures, printer}};
 };
 
 } // namespace fretloom::bench

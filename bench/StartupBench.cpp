@@ -12,8 +12,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     fretloom::bench::BenchMainWindow bench;
-    fretloom::Form1& window = bench.window;
-    if (!window.Form_Load())
+    fretloom::MainWindow& window = bench.window;
+    if (!window.start())
         return EXIT_FAILURE;
     window.show();
     QTimer::singleShot(0, &app, &QApplication::quit);

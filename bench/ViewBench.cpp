@@ -10,7 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <cstdio>
@@ -20,16 +20,17 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int views = argc > 1 ? std::atoi(argv[1]) : 100;
     fretloom::bench::BenchMainWindow bench;
-    fretloom::Form1& window = bench.window;
-    if (!window.Form_Load())
+    fretloom::MainWindow& window = bench.window;
+    if (!window.start())
         return EXIT_FAILURE;
-    window.Text1()->setText(QStringLiteral("111111111111"));
-    window.cboKey()->setEditText(QStringLiteral("G"));
-    window.optNumbers()->setChecked(true);
+    window.setPattern({QStringLiteral("111111111111"), QString()});
+    window.findChild<QComboBox*>(QStringLiteral("cboKey"))->setEditText(QStringLiteral("G"));
+    window.findChild<QRadioButton*>(QStringLiteral("optNumbers"))->setChecked(true);
+    auto* view = window.findChild<QPushButton*>(QStringLiteral("cmdView"));
 
     const int before = bench.pictures.readCount();
     for (int i = 0; i < views; ++i)
-        window.cmdView_Click();
+        view->click();
     std::printf("views: %d, picture files read per View: %.1f\n", views,
                 double(bench.pictures.readCount() - before) / views);
     return EXIT_SUCCESS;

@@ -115,8 +115,8 @@ int main(int argc, char* argv[]) {
         return EXIT_FAILURE;
 
     fretloom::bench::BenchMainWindow bench;
-    fretloom::Form1& window = bench.window;
-    if (!window.Form_Load())
+    fretloom::MainWindow& window = bench.window;
+    if (!window.start())
         return EXIT_FAILURE;
     PaintWatch watch;
     app.installEventFilter(&watch);

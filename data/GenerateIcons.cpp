@@ -6,7 +6,7 @@
 // its pattern files, the same bolt on a sheet of paper.
 
 #include "draw/BoltIcon.h"
-#include "ui/look/WindowLook.h"
+#include "ui/icon/BoltPainting.h"
 
 #include <QDir>
 #include <QFile>

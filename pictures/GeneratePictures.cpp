@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <set>
 #include <string>
 
 namespace {
@@ -22,34 +21,13 @@ bool writePicture(const std::filesystem::path& path, const fretloom::Bitmap& pic
     return false;
 }
 
-// The build declares the files it expects by name, without ".bmp"; a picture
-// drawn here but not declared there would not be drawn again once deleted.
-bool namesAgree(const std::set<std::string>& declared) {
-    std::set<std::string> drawn;
-    for (std::string_view name : fretloom::artwork::pictureFileNames())
-        drawn.insert(std::filesystem::path(name).stem().string());
-    if (drawn == declared)
-        return true;
-    std::cerr << "the build's list of pictures differs from the pictures drawn:";
-    for (const std::string& name : drawn)
-        if (!declared.count(name))
-            std::cerr << " +" << name;
-    for (const std::string& name : declared)
-        if (!drawn.count(name))
-            std::cerr << " -" << name;
-    std::cerr << '\n';
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 2) {
-        std::cerr << "usage: " << argv[0] << " OUTPUT-FOLDER [PICTURE-NAME...]\n";
+    if (argc != 2) {
+        std::cerr << "usage: " << argv[0] << " OUTPUT-FOLDER\n";
         return 2;
     }
-    if (argc > 2 && !namesAgree(std::set<std::string>(argv + 2, argv + argc)))
-        return 1;
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
     for (std::string_view name : fretloom::artwork::pictureFileNames()) {

@@ -68,3 +68,14 @@ test_fretloom_sanitized() {
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir "$FRETLOOM_SANITIZER_BUILD" --output-on-failure --parallel "$(nproc)" "$@"
 }
+
+# clang-tidy with the checks .clang-tidy keeps, over the plain C++ core and the
+# pattern file code (the sources that use no Qt); any finding fails. Reads the
+# compile commands of the build in $FRETLOOM_BUILD.
+tidy_core() {
+    ensure_packages clang-tidy
+    echo "==> Checking the core with clang-tidy"
+    local sources
+    mapfile -t sources < <(grep -L '#include <Q' "$FRETLOOM_ROOT"/src/core/*.cpp "$FRETLOOM_ROOT"/src/io/*.cpp)
+    clang-tidy -p "$FRETLOOM_BUILD" --quiet --warnings-as-errors='*' "${sources[@]}" 2>/dev/null
+}

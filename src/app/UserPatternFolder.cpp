@@ -3,6 +3,8 @@
 
 #include "app/UserPatternFolder.h"
 
+#include "BuildInfo.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -19,8 +21,8 @@ QString UserPatternFolder::installedPresetFolder() {
     // The build folder holds its presets in <program folder>/patterns.
     if (QFileInfo(appDir.filePath(QStringLiteral("patterns"))).isDir())
         return {};
-    const QString presets =
-        QDir::cleanPath(appDir.filePath(QStringLiteral("../share/fretloom/patterns")));
+    const QString presets = QDir::cleanPath(appDir.filePath(
+        QLatin1String(build::kDataFolderFromProgram) + QStringLiteral("/patterns")));
     return QFileInfo(presets).isDir() ? presets : QString();
 }
 

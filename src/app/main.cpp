@@ -3,7 +3,7 @@
 
 #include "BuildInfo.h"
 #include "app/UserPatternFolder.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/SystemPrinter.h"
 #include "ui/services/Dialogs.h"
@@ -41,8 +41,8 @@ int main(int argc, char* argv[]) {
     fretloom::QtDialogs dialogs;
     fretloom::PictureLoader pictures;
     fretloom::SystemPrinter printer;
-    fretloom::Form1 window({dialogs, pictures, printer});
-    if (!window.Form_Load())
+    fretloom::MainWindow window({dialogs, pictures, printer});
+    if (!window.start())
         return EXIT_FAILURE;
     window.show();
     return QApplication::exec();

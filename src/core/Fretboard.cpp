@@ -24,21 +24,6 @@ constexpr int kCellBoxWidth = kPictureWidth + 1;
 constexpr int kCellBoxHeight = kPictureHeight + 1;
 constexpr int kNutLeft = 32;
 
-// The formula row on the main window and the editor's cell row both step one
-// picture width a slot.
-constexpr int kFormulaRowLeft = 328;
-constexpr int kFormulaRowTop = 176;
-constexpr int kEditorColumnLeft = 16;
-constexpr int kEditorCellTop = 88;
-constexpr int kEditorAddTop = 80;
-constexpr int kEditorRemoveTop = 104;
-constexpr int kEditorButtonHeight = 9;
-
-int slotStep(int slot) {
-    assert(slot >= 1 && slot <= kSlotCount);
-    return kPictureWidth * (slot - 1);
-}
-
 int columnLeft(int fret) {
     return fret == 0 ? kOpenColumnLeft : kFirstFretLeft + kFretPitch * (fret - 1);
 }
@@ -86,27 +71,6 @@ Rect cellRect(int cell) {
     if (cell == kNutMarkerCell)
         return {kNutLeft, kMarkerRowTop, kNutWidth, kCellBoxHeight};
     return {columnLeft(cell - kNutCell), kMarkerRowTop, kCellBoxWidth, kCellBoxHeight};
-}
-
-Rect formulaCellRect(int slot) {
-    return {kFormulaRowLeft + slotStep(slot), kFormulaRowTop, kCellBoxWidth, kCellBoxHeight};
-}
-
-Rect editorCellRect(int slot) {
-    return {kEditorColumnLeft + slotStep(slot), kEditorCellTop, kPictureWidth, kPictureHeight};
-}
-
-Rect editorAddButtonRect(int slot) {
-    assert(slot >= 2);
-    // The ninth add button is one pixel narrower than the others.
-    const int width = slot == 10 ? kPictureWidth - 1 : kPictureWidth;
-    return {kEditorColumnLeft + slotStep(slot), kEditorAddTop, width, kEditorButtonHeight};
-}
-
-Rect editorRemoveButtonRect(int slot) {
-    assert(slot >= 2);
-    return {kEditorColumnLeft + slotStep(slot), kEditorRemoveTop, kPictureWidth,
-            kEditorButtonHeight};
 }
 
 std::string_view startupPicture(int cell) {

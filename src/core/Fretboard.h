@@ -65,15 +65,6 @@ int pitchClass(int stringRow, int fret);
 // Position and size of a cell as laid out, in pixels of the window's client area.
 Rect cellRect(int cell);
 
-// The main window's formula row cell of slot 1..12 (Imagep1..Imagep12), under the fretboard.
-Rect formulaCellRect(int slot);
-
-// The editor's column of slot 1..12: the cell that shows the slot, and the
-// add and remove buttons above and below it (slots 2..12; the root has none).
-Rect editorCellRect(int slot);
-Rect editorAddButtonRect(int slot);
-Rect editorRemoveButtonRect(int slot);
-
 // The picture a cell shows at start-up.
 std::string_view startupPicture(int cell);
 

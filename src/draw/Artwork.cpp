@@ -5,6 +5,7 @@
 
 #include "core/Fretboard.h"
 #include "core/Intervals.h"
+#include "draw/PictureFiles.h"
 
 #include <algorithm>
 #include <cassert>
@@ -279,22 +280,8 @@ Bitmap drawNut(double scale) {
 
 } // namespace
 
-const std::array<std::string_view, 20>& pictureFileNames() {
-    static const std::array<std::string_view, 20> names = [] {
-        std::array<std::string_view, 20> all{};
-        std::size_t next = 0;
-        for (std::string_view name : {kSpacePicture, kDotPicture, kRootRingPicture})
-            all[next++] = name;
-        for (int slot = 1; slot <= kSlotCount; ++slot)
-            all[next++] = memberPicture(slot, ViewMode::Numbers);
-        for (std::string_view name :
-             {fretboard::kNutPicture, fretboard::kBlankPicture, fretboard::kNutBlankPicture,
-              fretboard::kMarkerPicture, fretboard::kOctaveMarkerPicture})
-            all[next++] = name;
-        assert(next == all.size());
-        return all;
-    }();
-    return names;
+std::span<const std::string_view> pictureFileNames() {
+    return kPictureFiles;
 }
 
 bool isPicture(std::string_view fileName) {

@@ -10,14 +10,14 @@
 
 #include "draw/Bitmap.h"
 
-#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace fretloom::artwork {
 
 // The file names of all pictures the fretboard and the formula row use.
-const std::array<std::string_view, 20>& pictureFileNames();
+std::span<const std::string_view> pictureFileNames();
 
 // True for the name of one of the program's own pictures.
 bool isPicture(std::string_view fileName);

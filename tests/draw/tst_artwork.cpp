@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
+#include "core/Fretboard.h"
 #include "core/Intervals.h"
 #include "draw/Artwork.h"
 
@@ -88,6 +89,7 @@ int longestBlackRun(const Bitmap& bmp, Extent area) {
 class TestArtwork : public QObject {
     Q_OBJECT
   private slots:
+    void everyPictureTheCoreNamesIsDrawn();
     void sizes();
     void stringAndFret();
     void nutIsOneBar();
@@ -104,6 +106,21 @@ class TestArtwork : public QObject {
     void doubleSizeFileNames();
     void bmpDecodes();
 };
+
+// The build's list of pictures holds every picture a cell can be given.
+void TestArtwork::everyPictureTheCoreNamesIsDrawn() {
+    const auto listed = artwork::pictureFileNames();
+    const auto isListed = [&](std::string_view name) {
+        return std::find(listed.begin(), listed.end(), name) != listed.end();
+    };
+    for (int cell = 1; cell <= fretboard::kCells; ++cell)
+        QVERIFY2(isListed(fretboard::startupPicture(cell)), qPrintable(QString::number(cell)));
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        for (ViewMode mode : {ViewMode::Dots, ViewMode::Numbers})
+            for (bool member : {false, true})
+                QVERIFY2(isListed(slotPicture(slot, mode, member)),
+                         qPrintable(QString::number(slot)));
+}
 
 void TestArtwork::sizes() {
     for (std::string_view name : artwork::pictureFileNames()) {

@@ -5,7 +5,8 @@
 // Reaching and pressing the custom pattern editor's controls by their object
 // names, and reading which cell each of its columns shows.
 
-#include "ui/editor/frmCustom.h"
+#include "support/WindowControls.h"
+#include "ui/editor/PatternEditor.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QPoint>
@@ -16,29 +17,19 @@
 
 namespace fretloom::test {
 
-template <typename T = QWidget> T* control(const QWidget& window, const QString& name) {
-    return window.findChild<T*>(name);
-}
-
-inline void click(QWidget* widget) {
-    QVERIFY(widget);
-    QTest::mouseClick(widget, Qt::LeftButton, {},
-                      QPoint(widget->width() / 2, widget->height() / 2));
-}
-
 // The editor's Add button of a slot (2-12).
-inline QPushButton* addButton(const frmCustom& editor, int slot) {
+inline QPushButton* addButton(const PatternEditor& editor, int slot) {
     return control<QPushButton>(editor, QString("Command%1").arg(slot - 1));
 }
 
 // The editor's Remove button of a slot (2-12).
-inline QPushButton* removeButton(const frmCustom& editor, int slot) {
+inline QPushButton* removeButton(const PatternEditor& editor, int slot) {
     return control<QPushButton>(editor, QString("Command%1").arg(slot + 10));
 }
 
 // Plays one step of a table row: "dots" or "numbers" picks the view mode,
 // "+N" presses slot N's Add button, "-N" its Remove button.
-inline void pressStep(const frmCustom& editor, const QString& step) {
+inline void pressStep(const PatternEditor& editor, const QString& step) {
     if (step == "dots" || step == "numbers")
         click(control(editor, step == "dots" ? "optDots" : "optNumbers"));
     else if (step.startsWith('+'))
@@ -49,7 +40,7 @@ inline void pressStep(const frmCustom& editor, const QString& step) {
 
 // Leaves the editor without Done: by its close box, as a window manager closes
 // it, or by Cancel.
-inline void leaveEditor(frmCustom& editor, bool closeBox) {
+inline void leaveEditor(PatternEditor& editor, bool closeBox) {
     if (closeBox)
         QVERIFY(editor.close());
     else
@@ -58,7 +49,7 @@ inline void leaveEditor(frmCustom& editor, bool closeBox) {
 
 // The cell each column shows, one letter a column: 'o' ring, 'n' number, 'd'
 // dot, '.' blank; '?' when a column shows no cell or more than one.
-inline QString visibleColumns(const frmCustom& editor) {
+inline QString visibleColumns(const PatternEditor& editor) {
     QString letters;
     for (int slot = 1; slot <= 12; ++slot) {
         QString shown;

@@ -13,15 +13,17 @@
 #include "support/FakeDialogs.h"
 #include "support/PictureFolder.h"
 #include "support/RecordingPrinter.h"
+#include "support/WindowControls.h"
 #include "ui/pictures/PictureLoader.h"
 
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 namespace fretloom {
 class Dialogs;
-class Form1;
+class MainWindow;
 class Printer;
 } // namespace fretloom
 
@@ -35,7 +37,7 @@ class MainWindowFixture {
     MainWindowFixture& operator=(const MainWindowFixture&) = delete;
 
     struct WindowOptions {
-        bool load = true;                 // run Form_Load; a failed load gives no window
+        bool load = true;                 // run start(); a failed start gives no window
         bool show = false;                // show the window after loading
         Dialogs* dialogs = nullptr;       // the fixture's fake dialogs when null
         Printer* printer = nullptr;       // the fixture's recording printer when null
@@ -43,14 +45,15 @@ class MainWindowFixture {
     };
 
     // A main window over the fixture's services. Each window gets a new
-    // picture loader, which `loader()` then returns.
-    std::unique_ptr<Form1> makeWindow(const WindowOptions& options);
-    std::unique_ptr<Form1> makeWindow() { return makeWindow(WindowOptions{}); }
+    // picture loader, which `loader()` then returns; the fixture keeps every
+    // loader it made, so a window built earlier never outlives its own.
+    std::unique_ptr<MainWindow> makeWindow(const WindowOptions& options);
+    std::unique_ptr<MainWindow> makeWindow() { return makeWindow(WindowOptions{}); }
 
     QString path() const { return m_folder.path(); }
     QString filePath(const QString& name) const { return m_folder.filePath(name); }
     FakeDialogs& dialogs() { return m_dialogs; }
-    PictureLoader& loader() { return *m_loader; }
+    PictureLoader& loader() { return *m_loaders.back(); }
     RecordingPrinter& printer() { return m_printer; }
 
   private:
@@ -58,7 +61,15 @@ class MainWindowFixture {
     CurrentFolder m_current;
     FakeDialogs m_dialogs;
     RecordingPrinter m_printer;
-    std::unique_ptr<PictureLoader> m_loader;
+    std::vector<std::unique_ptr<PictureLoader>> m_loaders;
 };
+
+// Views two patterns on a freshly started window: each distinct picture is
+// read once per View, and cells showing the same picture share one pixmap.
+void checkEachPictureReadOncePerView(MainWindow& window, const PictureLoader& loader);
+
+// Sets the main window's pattern mask, or its name, keeping the other.
+void setMask(MainWindow& window, const QString& mask);
+void setName(MainWindow& window, const QString& name);
 
 } // namespace fretloom::test

@@ -25,13 +25,13 @@ QPageLayout sheetLayout(QPageSize::PageSizeId paper) {
 
 } // namespace
 
-PrintResult PdfFilePrinter::print(frmPrint& page) {
+PrintResult PdfFilePrinter::print(const PrintPage& page, PaperPictures& pictures) {
     ++m_printCount;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(m_fileName);
     printer.setPageLayout(sheetLayout(m_paper));
-    if (!paintPageOnPrinter(page, printer))
+    if (!paintPageOnPrinter(page, pictures, printer))
         return {PrintResult::Status::NotPrinted, m_fileName, {}};
     return {PrintResult::Status::Printed, m_fileName, {}};
 }

@@ -18,7 +18,7 @@ class PdfFilePrinter final : public Printer {
   public:
     explicit PdfFilePrinter(QString fileName, QPageSize::PageSizeId paper = QPageSize::A4);
 
-    PrintResult print(frmPrint& page) override;
+    PrintResult print(const PrintPage& page, PaperPictures& pictures) override;
 
     int printCount() const { return m_printCount; }
 

@@ -4,7 +4,7 @@
 #include "support/PrintedSheet.h"
 
 #include "core/Fretboard.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QColor>
@@ -202,7 +202,7 @@ QRect fretboardGridInk(const QImage& image, const QRect& area) {
 
 } // namespace
 
-PageOnSheet locatePage(Form1& mainWindow, const QImage& sheet) {
+PageOnSheet locatePage(MainWindow& mainWindow, const QImage& sheet) {
     QRect board;
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
         board |= mainWindow.fretboardCell(cell)->geometry();
@@ -217,7 +217,7 @@ PageOnSheet locatePage(Form1& mainWindow, const QImage& sheet) {
     return found;
 }
 
-QStringList fretboardMismatches(Form1& mainWindow, const QImage& sheet, QPointF pageOrigin,
+QStringList fretboardMismatches(MainWindow& mainWindow, const QImage& sheet, QPointF pageOrigin,
                                 double scale) {
     // The window as drawn shows which cell wins where neighbouring cells overlap.
     const QImage shown = mainWindow.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -252,7 +252,7 @@ QStringList fretboardMismatches(Form1& mainWindow, const QImage& sheet, QPointF 
     return mismatches;
 }
 
-PrintedPage readPrintedPage(Form1& mainWindow, const QImage& sheet, double dpi) {
+PrintedPage readPrintedPage(MainWindow& mainWindow, const QImage& sheet, double dpi) {
     constexpr double kSheetPixels = 4; // to a page pixel
     const QSizeF pageSize(629, 214);
     PrintedPage printed;

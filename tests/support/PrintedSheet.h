@@ -16,7 +16,7 @@
 #include <QStringList>
 
 namespace fretloom {
-class Form1;
+class MainWindow;
 }
 
 namespace fretloom::test {
@@ -73,7 +73,7 @@ struct PageOnSheet {
             .toRect();
     }
 };
-PageOnSheet locatePage(Form1& mainWindow, const QImage& sheet);
+PageOnSheet locatePage(MainWindow& mainWindow, const QImage& sheet);
 
 // Compares every pixel of the 177 fretboard cells as the main window shows
 // them with the sheet, where the page's top-left lies at `pageOrigin` and
@@ -81,7 +81,7 @@ PageOnSheet locatePage(Form1& mainWindow, const QImage& sheet);
 // pixel is compared with the mean of the sheet pixels it covers, so pictures
 // drawn finer for paper match the window's where they agree in substance.
 // Returns the mismatching cells, empty when all match.
-QStringList fretboardMismatches(Form1& mainWindow, const QImage& sheet, QPointF pageOrigin,
+QStringList fretboardMismatches(MainWindow& mainWindow, const QImage& sheet, QPointF pageOrigin,
                                 double scale);
 
 // A printed page read back from a sheet rendered so that a page pixel is
@@ -96,6 +96,6 @@ struct PrintedPage {
 // every fretboard cell as the main window shows it, the key, name, formula
 // and program name printed where the page has them, and white below the
 // fretboard. Reports the page's printed size as the test's information.
-PrintedPage readPrintedPage(Form1& mainWindow, const QImage& sheet, double dpi);
+PrintedPage readPrintedPage(MainWindow& mainWindow, const QImage& sheet, double dpi);
 
 } // namespace fretloom::test

@@ -4,7 +4,7 @@
 #include "support/RecordingPrinter.h"
 
 #include "core/Fretboard.h"
-#include "ui/print/frmPrint.h"
+#include "ui/print/PrintPage.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QLabel>
@@ -13,10 +13,10 @@ namespace fretloom::test {
 
 RecordingPrinter::RecordingPrinter(PrintResult answer) : m_answer(std::move(answer)) {}
 
-PrintResult RecordingPrinter::print(frmPrint& printed) {
+PrintResult RecordingPrinter::print(const PrintPage& printed, PaperPictures&) {
     page = &printed;
     pageWasVisible = printed.isVisible();
-    key = printed.Label1()->text();
+    key = printed.keyLabel()->text();
     pictures.clear();
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
         pictures << printed.fretboardCell(cell)->pixmap();

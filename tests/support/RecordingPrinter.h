@@ -21,9 +21,9 @@ class RecordingPrinter final : public Printer {
     explicit RecordingPrinter(PrintResult answer = {
                                   PrintResult::Status::Printed, QStringLiteral("Office"), {}});
 
-    PrintResult print(frmPrint& page) override;
+    PrintResult print(const PrintPage& page, PaperPictures& pictures) override;
 
-    QPointer<QWidget> page;
+    QPointer<const QWidget> page;
     bool pageWasVisible = false;
     QString key;
     QList<QPixmap> pictures; // cells Image1..Image177 of the last page

@@ -5,10 +5,11 @@
 // the editor and the print page, asked the way a screen reader's bridge asks.
 
 #include "core/Fretboard.h"
+#include "support/EditorControls.h"
 #include "support/MainWindowFixture.h"
-#include "ui/editor/frmCustom.h"
-#include "ui/main/Form1.h"
-#include "ui/print/frmPrint.h"
+#include "ui/editor/PatternEditor.h"
+#include "ui/main/MainWindow.h"
+#include "ui/print/PrintPage.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QAccessible>
@@ -57,7 +58,7 @@ class TestAccessibleNames : public QObject {
     void printPageCopiesTheNames();
 
   private:
-    std::unique_ptr<Form1> makeWindow();
+    std::unique_ptr<MainWindow> makeWindow();
 
     std::optional<test::MainWindowFixture> m_fixture;
 };
@@ -70,7 +71,7 @@ void TestAccessibleNames::cleanup() {
     m_fixture.reset();
 }
 
-std::unique_ptr<Form1> TestAccessibleNames::makeWindow() {
+std::unique_ptr<MainWindow> TestAccessibleNames::makeWindow() {
     auto window = m_fixture->makeWindow();
     if (!window)
         qFatal("main window did not load");
@@ -158,13 +159,15 @@ void TestAccessibleNames::afterView() {
     QFETCH(QString, name);
     auto window = makeWindow();
     // A first View in another key, so the names must follow the second one.
-    window->Text1()->setText("111111111111");
-    window->cboKey()->setEditText("F#(Gb)");
-    window->cmdView_Click();
+    test::setMask(*window, "111111111111");
+    test::control<QComboBox>(*window, "cboKey")->setEditText("F#(Gb)");
+    test::press(*window, "cmdView");
 
-    window->Text1()->setText(mask);
-    window->cboKey()->setEditText(key);
-    (numbers ? window->optNumbers() : window->optDots())->setChecked(true);
+    test::setMask(*window, mask);
+    test::control<QComboBox>(*window, "cboKey")->setEditText(key);
+    (numbers ? test::control<QRadioButton>(*window, "optNumbers")
+             : test::control<QRadioButton>(*window, "optDots"))
+        ->setChecked(true);
     QTest::mouseClick(window->findChild<QPushButton*>("cmdView"), Qt::LeftButton);
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QCOMPARE(spokenCell(*window, cell), name);
@@ -172,25 +175,25 @@ void TestAccessibleNames::afterView() {
 
 void TestAccessibleNames::viewRefusedKeepsTheNames() {
     auto window = makeWindow();
-    window->Text1()->setText(kMajor);
-    window->cboKey()->setEditText("C");
-    window->cmdView_Click();
+    test::setMask(*window, kMajor);
+    test::control<QComboBox>(*window, "cboKey")->setEditText("C");
+    test::press(*window, "cmdView");
 
     // No key, then a missing picture: neither View changes a cell.
-    window->cboKey()->setEditText("");
-    window->cmdView_Click();
+    test::control<QComboBox>(*window, "cboKey")->setEditText("");
+    test::press(*window, "cmdView");
     QVERIFY(QFile::remove(m_fixture->filePath("b3.bmp")));
-    window->cboKey()->setEditText("A");
-    window->Text1()->setText("101101011010");
-    window->optNumbers()->setChecked(true);
-    window->cmdView_Click();
+    test::control<QComboBox>(*window, "cboKey")->setEditText("A");
+    test::setMask(*window, "101101011010");
+    test::control<QRadioButton>(*window, "optNumbers")->setChecked(true);
+    test::press(*window, "cmdView");
     QCOMPARE(m_fixture->dialogs().messages.size(), 2);
     QCOMPARE(spokenCell(*window, "Image9"), "String 1 (high E), fret 8: C, root");
     QCOMPARE(spokenCell(*window, "Imagep4"), "Interval b3: not in the pattern");
 }
 
 void TestAccessibleNames::editorColumnsSayWhatTheyShow() {
-    frmCustom editor;
+    PatternEditor editor;
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
 
@@ -210,21 +213,21 @@ void TestAccessibleNames::editorColumnsSayWhatTheyShow() {
         expected << QStringLiteral("Interval %1: not chosen").arg(label);
     QCOMPARE(shownNames(), expected);
 
-    editor.Add_Click(2);
-    editor.Add_Click(5);
+    test::addButton(editor, 2)->click();
+    test::addButton(editor, 5)->click();
     QCOMPARE(spokenCell(editor, "Image14"), "Interval b2: chosen");
     QCOMPARE(spokenCell(editor, "Image17"), "Interval 3: chosen");
     expected[1] = "Interval b2: chosen";
     expected[4] = "Interval 3: chosen";
     QCOMPARE(shownNames(), expected);
 
-    editor.Remove_Click(2);
+    test::removeButton(editor, 2)->click();
     expected[1] = "Interval b2: not chosen";
     QCOMPARE(shownNames(), expected);
 
     // Numbers: the root's number cell and the chosen number cells speak alike.
     QTest::mouseClick(editor.findChild<QRadioButton*>("optNumbers"), Qt::LeftButton);
-    editor.Add_Click(8);
+    test::addButton(editor, 8)->click();
     QCOMPARE(spokenCell(editor, "Image25"), "Root, always in the pattern");
     QCOMPARE(spokenCell(editor, "Image32"), "Interval 5: chosen");
     expected[4] = "Interval 3: not chosen";
@@ -234,18 +237,18 @@ void TestAccessibleNames::editorColumnsSayWhatTheyShow() {
 
 void TestAccessibleNames::printPageCopiesTheNames() {
     auto window = makeWindow();
-    window->Text1()->setText(kMajor);
-    window->cboKey()->setEditText("C");
-    window->cmdView_Click();
-    frmPrint page;
-    page.Form_Load(window->printPageContent());
+    test::setMask(*window, kMajor);
+    test::control<QComboBox>(*window, "cboKey")->setEditText("C");
+    test::press(*window, "cmdView");
+    PrintPage page;
+    page.fill(window->printPageContent());
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
         QCOMPARE(spoken(page.fretboardCell(cell)), spoken(window->fretboardCell(cell)));
     QCOMPARE(spoken(page.fretboardCell(9)), "String 1 (high E), fret 8: C, root");
 }
 
 void TestAccessibleNames::editorButtonsSayWhatTheyDo() {
-    frmCustom editor;
+    PatternEditor editor;
     const QList<std::pair<const char*, const char*>> buttons{
         {"Command1", "Add b2"},     {"Command6", "Add b5"},     {"Command11", "Add 7"},
         {"Command12", "Remove b2"}, {"Command14", "Remove b3"}, {"Command22", "Remove 7"},

@@ -8,7 +8,7 @@
 #include "support/CurrentFolder.h"
 #include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
@@ -43,8 +43,8 @@ QPoint devicePoint(QPoint logical) {
                   static_cast<int>(std::lround(logical.y() * kRatio)));
 }
 
-void viewPattern(QWidget* window, const QString& mask, const QString& key) {
-    window->findChild<QLineEdit*>("Text1")->setText(mask);
+void viewPattern(MainWindow* window, const QString& mask, const QString& key) {
+    test::setMask(*window, mask);
     window->findChild<QComboBox*>("cboKey")->setEditText(key);
     QTest::mouseClick(window->findChild<QPushButton*>("cmdView"), Qt::LeftButton);
 }
@@ -66,7 +66,7 @@ class TestFractionalScale : public QObject {
     void editorDrawsItsPicturesAtTheRatio();
 
   private:
-    std::unique_ptr<Form1> makeWindowWithProgramPictures();
+    std::unique_ptr<MainWindow> makeWindowWithProgramPictures();
 
     std::optional<test::MainWindowFixture> m_fixture;
     std::optional<PictureFolder> m_programFolder;
@@ -86,7 +86,7 @@ void TestFractionalScale::cleanup() {
 }
 
 // Started in a folder of the user's with no pictures: every picture is the program's own.
-std::unique_ptr<Form1> TestFractionalScale::makeWindowWithProgramPictures() {
+std::unique_ptr<MainWindow> TestFractionalScale::makeWindowWithProgramPictures() {
     m_programFolder.emplace(PictureFolder::Sizes::WithDoubleSize);
     m_working.emplace();
     m_inWorking.emplace(m_working->path());

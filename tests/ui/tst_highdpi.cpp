@@ -7,9 +7,10 @@
 #include "draw/Artwork.h"
 #include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
-#include "ui/editor/frmCustom.h"
+#include "ui/editor/PatternEditor.h"
+#include "ui/icon/BoltPainting.h"
 #include "ui/look/WindowLook.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/pictures/BitmapImage.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/widgets/PictureCell.h"
@@ -58,8 +59,8 @@ class TestHighDpi : public QObject {
     void printSharesTheSharpPicturesWithoutReading();
 
   private:
-    std::unique_ptr<Form1> makeWindow(QStringList fallback = {});
-    void viewMajorInC(Form1& window);
+    std::unique_ptr<MainWindow> makeWindow(QStringList fallback = {});
+    void viewMajorInC(MainWindow& window);
 
     std::optional<test::MainWindowFixture> m_fixture;
 };
@@ -72,18 +73,18 @@ void TestHighDpi::cleanup() {
     m_fixture.reset();
 }
 
-std::unique_ptr<Form1> TestHighDpi::makeWindow(QStringList fallback) {
+std::unique_ptr<MainWindow> TestHighDpi::makeWindow(QStringList fallback) {
     auto window = m_fixture->makeWindow({.fallbackFolders = fallback});
     if (!window)
         qFatal("main window did not load");
     return window;
 }
 
-void TestHighDpi::viewMajorInC(Form1& window) {
-    window.Text1()->setText(kMajor);
-    window.cboKey()->setEditText("C");
-    window.optDots()->setChecked(true);
-    window.cmdView_Click();
+void TestHighDpi::viewMajorInC(MainWindow& window) {
+    test::setMask(window, kMajor);
+    test::control<QComboBox>(window, "cboKey")->setEditText("C");
+    test::control<QRadioButton>(window, "optDots")->setChecked(true);
+    test::press(window, "cmdView");
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
 
@@ -164,25 +165,14 @@ void TestHighDpi::usersOwnPictureWithoutDoubleSizeIsShown() {
 
 void TestHighDpi::eachDistinctPictureReadOncePerView() {
     auto window = makeWindow();
-    QCOMPARE(m_fixture->loader().readCount(), 6);
-    window->Text1()->setText("111111111111");
-    window->cboKey()->setEditText("E");
-    window->optNumbers()->setChecked(true);
-    window->cmdView_Click();
-    QCOMPARE(m_fixture->loader().readCount(), 6 + 12);
-    window->optDots()->setChecked(true);
-    window->Text1()->setText(kMajor);
-    window->cmdView_Click();
-    QCOMPARE(m_fixture->loader().readCount(), 6 + 12 + 3);
-    QCOMPARE(window->fretboardCell(2)->pixmap().cacheKey(),
-             window->fretboardCell(4)->pixmap().cacheKey());
+    test::checkEachPictureReadOncePerView(*window, m_fixture->loader());
 }
 
 void TestHighDpi::editorDrawsItsPicturesAtDoubleSize() {
     auto window = makeWindow();
     const int reads = m_fixture->loader().readCount();
-    auto* editor = new frmCustom;
-    const std::unique_ptr<frmCustom> owner(editor);
+    auto* editor = new PatternEditor;
+    const std::unique_ptr<PatternEditor> owner(editor);
     for (int image = 1; image <= 36; ++image) {
         if (image == 13)
             continue;
@@ -214,7 +204,7 @@ void TestHighDpi::printSharesTheSharpPicturesWithoutReading() {
     const test::RecordingPrinter& printer = m_fixture->printer();
     viewMajorInC(*window);
     const int reads = m_fixture->loader().readCount();
-    window->cmdPrint_Click();
+    test::press(*window, "cmdPrint");
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QCOMPARE(printer.pictures.size(), fretboard::kCells);
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {

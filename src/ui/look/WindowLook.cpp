@@ -3,17 +3,13 @@
 
 #include "ui/look/WindowLook.h"
 
-#include "draw/BoltIcon.h"
+#include "ui/icon/BoltPainting.h"
 
 #include <QApplication>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
-#include <QPolygonF>
 #include <QScreen>
 #include <QWidget>
 
-#include <algorithm>
 #include <cmath>
 
 namespace fretloom {
@@ -86,10 +82,6 @@ int layoutPixels(double points) {
     return static_cast<int>(std::lround(points * 96.0 / 72.0));
 }
 
-QColor colour(bolt::Colour c) {
-    return QColor(c.r, c.g, c.b);
-}
-
 QFont dialogFont() {
     return sansSerif(8.0);
 }
@@ -119,36 +111,6 @@ void usePaperColours(QWidget* widget) {
 
 void usePaperForText(QWidget* view) {
     useColours(view, paperTextPalette);
-}
-
-QPainterPath boltOutline(double scale, double offset) {
-    QPolygonF polygon;
-    for (const bolt::Point& p : bolt::kOutline)
-        polygon << QPointF((p.x + offset) * scale, (p.y + offset) * scale);
-    QPainterPath path;
-    path.addPolygon(polygon);
-    path.closeSubpath();
-    return path;
-}
-
-QImage drawBoltIcon(int size) {
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    const double scale = size / bolt::kGrid;
-
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QPainterPath outline = boltOutline(scale);
-
-    painter.fillPath(outline, colour(bolt::kShade));
-    const QPainterPath face = boltOutline(scale, -bolt::kShadeOffset);
-    painter.fillPath(face.intersected(outline), colour(bolt::kFace));
-
-    QPen pen(colour(bolt::kEdge));
-    pen.setWidthF(std::max(1.0, scale));
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.strokePath(outline, pen);
-    return image;
 }
 
 QIcon programIcon() {

@@ -6,13 +6,9 @@
 // How the program's windows look: the dialog fonts, the grey of the main
 // window and the editor, the shared window icon, and first placement.
 
-#include "draw/BoltIcon.h"
-
 #include <QColor>
 #include <QFont>
 #include <QIcon>
-#include <QImage>
-#include <QPainterPath>
 
 class QWidget;
 
@@ -54,16 +50,6 @@ void usePaperColours(QWidget* window);
 // Gives the text a view shows the paper's colours; its frame and scroll bar
 // keep the theme's.
 void usePaperForText(QWidget* view);
-
-// One of the bolt's colours.
-QColor colour(bolt::Colour c);
-
-// The bolt's outline at `scale` pixels a grid unit, moved `offset` grid units
-// along both axes (negative: up and to the left).
-QPainterPath boltOutline(double scale, double offset = 0.0);
-
-// The lightning bolt drawn at a square size in pixels.
-QImage drawBoltIcon(int size);
 
 // The window icon shared by all of the program's windows, drawn once.
 QIcon programIcon();

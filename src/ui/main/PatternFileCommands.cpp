@@ -3,9 +3,9 @@
 
 #include "ui/main/PatternFileCommands.h"
 
+#include "io/AtomicSave.h"
 #include "io/PatternFile.h"
 #include "io/ReadPatternFile.h"
-#include "ui/main/AtomicSave.h"
 #include "ui/services/Dialogs.h"
 
 #include <QDir>

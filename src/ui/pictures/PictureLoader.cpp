@@ -3,6 +3,7 @@
 
 #include "ui/pictures/PictureLoader.h"
 
+#include "BuildInfo.h"
 #include "draw/Artwork.h"
 #include "ui/pictures/BitmapImage.h"
 
@@ -22,7 +23,8 @@ PictureLoader::PictureLoader(QStringList fallbackFolders)
 QStringList PictureLoader::defaultPictureFolders() {
     const QDir appDir(QCoreApplication::applicationDirPath());
     return {QDir::cleanPath(appDir.filePath(QStringLiteral("pictures"))),
-            QDir::cleanPath(appDir.filePath(QStringLiteral("../share/fretloom/pictures")))};
+            QDir::cleanPath(appDir.filePath(QLatin1String(build::kDataFolderFromProgram) +
+                                            QStringLiteral("/pictures")))};
 }
 
 QStringList PictureLoader::searchedFolders() const {

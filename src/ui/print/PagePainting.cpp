@@ -3,10 +3,11 @@
 
 #include "ui/print/PagePainting.h"
 
-#include "ui/print/frmPrint.h"
+#include "ui/look/WindowLook.h"
+#include "ui/print/PaperPictures.h"
+#include "ui/print/PrintPage.h"
 #include "ui/widgets/PictureCell.h"
 
-#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QWidget>
@@ -26,31 +27,38 @@ QFont fontAsShown(const QFont& font, const QWidget& page) {
     return shown;
 }
 
-QPixmap pictureOf(const QLabel& label, const frmPrint& page, int scale) {
-    const auto* cell = qobject_cast<const PictureCell*>(&label);
-    return cell ? page.paperPicture(*cell, scale) : label.pixmap();
-}
-
-// Draws the page in its own pixels. Widgets are not rendered directly: Qt
-// turns a widget rendered onto a printer into one screen-resolution bitmap.
-void paintPage(const frmPrint& page, QPainter& painter, int pictureScale) {
-    painter.fillRect(page.rect(), page.palette().color(QPalette::Window));
-    for (const QObject* child : page.children()) {
-        const auto* label = qobject_cast<const QLabel*>(child);
-        if (!label || label->isHidden())
+// Draws the page in its own pixels: the board's pictures at the sheet's
+// scale, then the line of text, ink on white paper whatever the screen's
+// colours. Widgets are not rendered directly: Qt turns a widget rendered onto
+// a printer into one screen-resolution bitmap.
+void paintPage(const PrintPage& page, PaperPictures& pictures, QPainter& painter,
+               int pictureScale) {
+    painter.fillRect(page.rect(), kPaper);
+    const BoardPictures& board = page.content().board;
+    for (int cell = 1; cell <= fretboard::kCells; ++cell) {
+        const CellPicture& shown = board[static_cast<std::size_t>(cell - 1)];
+        if (shown.pixmap.isNull())
             continue;
+        const QPixmap pixmap = shown.name.isEmpty()
+                                   ? shown.pixmap
+                                   : pictures.picture(shown.name, shown.pixmap, pictureScale);
+        // A cell is as large as the picture the screen shows.
+        const QRect place(toQRect(fretboard::cellRect(cell)).topLeft(),
+                          shown.pixmap.deviceIndependentSize().toSize());
         painter.save();
-        painter.setClipRect(label->geometry() & page.rect());
-        if (const QPixmap pixmap = pictureOf(*label, page, pictureScale); !pixmap.isNull()) {
-            // At its logical size: a picture made at the sheet's scale covers
-            // its device pixels one to one.
-            painter.drawPixmap(QRectF(label->pos(), pixmap.deviceIndependentSize()), pixmap,
-                               QRectF(pixmap.rect()));
-        } else {
-            painter.setFont(fontAsShown(label->font(), page));
-            painter.setPen(label->palette().color(QPalette::WindowText));
-            painter.drawText(label->geometry(), int(label->alignment()), label->text());
-        }
+        painter.setClipRect(place & page.rect());
+        // At its logical size: a picture made at the sheet's scale covers
+        // its device pixels one to one.
+        painter.drawPixmap(QRectF(place.topLeft(), pixmap.deviceIndependentSize()), pixmap,
+                           QRectF(pixmap.rect()));
+        painter.restore();
+    }
+    for (const PrintPage::Text& text : page.texts()) {
+        painter.save();
+        painter.setClipRect(text.rect & page.rect());
+        painter.setFont(fontAsShown(text.font, page));
+        painter.setPen(kInk);
+        painter.drawText(text.rect, int(text.alignment), text.text);
         painter.restore();
     }
 }
@@ -92,7 +100,7 @@ PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& pr
     return placement;
 }
 
-bool paintPageOnPrinter(const frmPrint& page, QPrinter& printer) {
+bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter& printer) {
     // The page is three times as wide as it is high: it goes across the long side.
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
@@ -107,7 +115,7 @@ bool paintPageOnPrinter(const frmPrint& page, QPrinter& printer) {
     painter.setRenderHint(QPainter::LosslessImageRendering);
     painter.translate(placement.rect.topLeft());
     painter.scale(placement.rect.width() / page.width(), placement.rect.height() / page.height());
-    paintPage(page, painter, placement.pictureScale);
+    paintPage(page, pictures, painter, placement.pictureScale);
     const bool finished = painter.end();
     return finished && printer.printerState() != QPrinter::Error &&
            printer.printerState() != QPrinter::Aborted;

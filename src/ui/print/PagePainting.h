@@ -15,7 +15,8 @@ class QPrinter;
 
 namespace fretloom {
 
-class frmPrint;
+class PaperPictures;
+class PrintPage;
 
 // The sheet keeps at least this much white on every side, and never less
 // than the printer's own margins.
@@ -32,10 +33,10 @@ struct PagePlacement {
 PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& printable,
                                double deviceDpi);
 
-// Paints the page onto one landscape sheet of the printer: its background,
-// then its labels and picture cells in stacking order, text as text and the
-// print page's pictures at the sheet's scale, never smoothed or stored lossy.
+// Paints the page onto one landscape sheet of the printer: white paper, the
+// fretboard's pictures made by `pictures` at the sheet's scale, never smoothed
+// or stored lossy, then the line of text as text in black.
 // False when the printer could not be painted on or reported an error.
-bool paintPageOnPrinter(const frmPrint& page, QPrinter& printer);
+bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter& printer);
 
 } // namespace fretloom

@@ -4,22 +4,22 @@
 #include "ui/print/PrintCommand.h"
 
 #include "ui/print/PaperPictures.h"
+#include "ui/print/PrintPage.h"
 #include "ui/print/Printer.h"
-#include "ui/print/frmPrint.h"
+#include "ui/services/AppServices.h"
 #include "ui/services/Dialogs.h"
 
 namespace fretloom {
 
-void printPage(PrintPageContent content, QWidget* window, Printer& printer, Dialogs& dialogs,
-               PictureLoader& pictures) {
+void printPage(const PrintPageContent& content, QWidget* window, const AppServices& services) {
     PrintResult result;
     {
-        PaperPictures paperPictures(pictures);
-        frmPrint page;
-        page.Form_Load(content);
-        page.setPaperPictures(&paperPictures);
-        result = printer.print(page);
+        PaperPictures paperPictures(services.pictures);
+        PrintPage page;
+        page.fill(content);
+        result = services.printer.print(page, paperPictures);
     }
+    Dialogs& dialogs = services.dialogs;
 
     const QString title = QStringLiteral("Fretloom");
     switch (result.status) {

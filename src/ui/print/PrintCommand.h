@@ -13,12 +13,9 @@ class QWidget;
 
 namespace fretloom {
 
-class Dialogs;
-class PictureLoader;
-class Printer;
+struct AppServices;
 
 // Messages about a failed print are shown over `window`.
-void printPage(PrintPageContent content, QWidget* window, Printer& printer, Dialogs& dialogs,
-               PictureLoader& pictures);
+void printPage(const PrintPageContent& content, QWidget* window, const AppServices& services);
 
 } // namespace fretloom

@@ -10,7 +10,8 @@
 
 namespace fretloom {
 
-class frmPrint;
+class PaperPictures;
+class PrintPage;
 
 struct PrintResult {
     enum class Status {
@@ -27,8 +28,8 @@ class Printer {
   public:
     virtual ~Printer() = default;
 
-    // Prints the page's image as one sheet.
-    virtual PrintResult print(frmPrint& page) = 0;
+    // Prints the page as one sheet, its pictures made by `pictures` at the sheet's scale.
+    virtual PrintResult print(const PrintPage& page, PaperPictures& pictures) = 0;
 };
 
 } // namespace fretloom

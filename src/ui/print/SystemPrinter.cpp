@@ -17,7 +17,7 @@ namespace fretloom {
 // refused job would look printed. The page is therefore laid out for the
 // default printer, written to a spool PDF, and handed over here, where the
 // server's answer is checked.
-PrintResult SystemPrinter::print(frmPrint& page) {
+PrintResult SystemPrinter::print(const PrintPage& page, PaperPictures& pictures) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull())
         return {PrintResult::Status::NoPrinter, {}, {}};
@@ -37,7 +37,7 @@ PrintResult SystemPrinter::print(frmPrint& page) {
     native.setPageSize(info.defaultPageSize());
     printer.setPageLayout(native.pageLayout());
     printer.setDocName(QStringLiteral("Fretloom"));
-    if (!paintPageOnPrinter(page, printer))
+    if (!paintPageOnPrinter(page, pictures, printer))
         return {PrintResult::Status::NotPrinted, name, {}};
 
     const int job = cupsPrintFile(name.toLocal8Bit().constData(),

@@ -11,7 +11,7 @@ namespace fretloom {
 
 class SystemPrinter final : public Printer {
   public:
-    PrintResult print(frmPrint& page) override;
+    PrintResult print(const PrintPage& page, PaperPictures& pictures) override;
 };
 
 } // namespace fretloom

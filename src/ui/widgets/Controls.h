@@ -3,13 +3,12 @@
 
 #pragma once
 
-// Small makers for the fixed controls the windows lay out at given places,
-// and the one conversion the windows need from the core's plain strings.
+// Small makers for the fixed controls the windows lay out at given places.
+
+#include "ui/widgets/CoreValues.h"
 
 #include <QRect>
 #include <QString>
-
-#include <string_view>
 
 class QLabel;
 class QPushButton;
@@ -29,10 +28,5 @@ QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& ca
 // window's default.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption,
                         QRect geometry, const QString& toolTip = {});
-
-// The core's names and texts are plain ASCII.
-inline QString toQString(std::string_view s) {
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 } // namespace fretloom

@@ -8,6 +8,7 @@
 // what the print page copies and what tests look at.
 
 #include "core/Fretboard.h"
+#include "ui/widgets/CoreValues.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -31,17 +32,16 @@ class PictureCell : public QLabel {
     QString m_pictureName;
 };
 
-// A cell's place from the core's geometry.
-inline QRect toQRect(fretboard::Rect r) {
-    return QRect(r.left, r.top, r.width, r.height);
-}
-
 // An empty cell of a window, named and placed.
-inline PictureCell* makePictureCell(QWidget* parent, const QString& name, fretboard::Rect place) {
+inline PictureCell* makePictureCell(QWidget* parent, const QString& name, QRect place) {
     auto* cell = new PictureCell(parent);
     cell->setObjectName(name);
-    cell->setGeometry(toQRect(place));
+    cell->setGeometry(place);
     return cell;
+}
+
+inline PictureCell* makePictureCell(QWidget* parent, const QString& name, fretboard::Rect place) {
+    return makePictureCell(parent, name, toQRect(place));
 }
 
 } // namespace fretloom

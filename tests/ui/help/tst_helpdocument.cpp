@@ -4,7 +4,7 @@
 // The help document as the help window shows it: read back from the view's
 // QTextDocument and its layout, never from the stored text.
 
-#include "ui/help/frmHelp.h"
+#include "ui/help/HelpWindow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
@@ -121,15 +121,15 @@ class TestHelpDocument : public QObject {
   private:
     QList<QTextBlock> headingBlocks() const;
 
-    frmHelp* m_window = nullptr;
+    HelpWindow* m_window = nullptr;
     QTextDocument* m_document = nullptr;
 };
 
 void TestHelpDocument::initTestCase() {
-    m_window = new frmHelp;
+    m_window = new HelpWindow;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
-    m_document = m_window->Rtb1()->document();
+    m_document = m_window->view()->document();
     QVERIFY(m_document->documentLayout()->documentSize().height() > 289);
 }
 

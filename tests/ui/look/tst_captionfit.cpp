@@ -7,8 +7,8 @@
 // 12-point application font.
 
 #include "support/MainWindowFixture.h"
-#include "ui/main/Form1.h"
-#include "ui/print/frmPrint.h"
+#include "ui/main/MainWindow.h"
+#include "ui/print/PrintPage.h"
 #include "ui/services/Dialogs.h"
 
 #include <QApplication>
@@ -164,7 +164,7 @@ void TestCaptionFit::captionFitsItsBox() {
     // the formula of all twelve intervals as the editor writes it.
     main->findChild<QLabel*>("lblPatName")->setText("Harmonic minor (Aeolian)");
     main->findChild<QLineEdit*>("txtFormula")->setText("1 b2 2 b3 3 4 b5 5 b6 6 b7 7");
-    frmPrint page;
+    PrintPage page;
     QWidget* shown = main.get();
     if (window == "frmCustom") {
         QTest::mouseClick(main->findChild<QPushButton*>("Custom"), Qt::LeftButton);

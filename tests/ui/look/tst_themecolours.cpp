@@ -11,7 +11,7 @@
 #include "support/PrintedSheet.h"
 #include "support/TestFiles.h"
 #include "ui/look/WindowLook.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/print/Printer.h"
 
 #include <QApplication>
@@ -163,7 +163,7 @@ class TestThemeColours : public QObject {
     QWidget* openEditor();
 
     std::optional<test::MainWindowFixture> m_fixture;
-    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestThemeColours::initTestCase() {

@@ -7,7 +7,7 @@
 
 #include "support/MainWindowFixture.h"
 #include "ui/look/WindowLook.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -165,9 +165,9 @@ void TestWindowLook::reopenedWindowsReuseTheirLook() {
     QFETCH(QString, button);
     QFETCH(QString, window);
     test::MainWindowFixture fixture;
-    const std::unique_ptr<Form1> made = fixture.makeWindow({.show = true});
+    const std::unique_ptr<MainWindow> made = fixture.makeWindow({.show = true});
     QVERIFY(made);
-    Form1& main = *made;
+    MainWindow& main = *made;
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     auto* open = main.findChild<QPushButton*>(button);
     QVERIFY(open);

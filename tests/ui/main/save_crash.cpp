@@ -5,7 +5,7 @@
 // limit lets the first bytes through and the next write ends the process, as
 // a crash or kill -9 would. Usage: save_crash FILE
 
-#include "ui/main/AtomicSave.h"
+#include "io/AtomicSave.h"
 
 #include <QString>
 

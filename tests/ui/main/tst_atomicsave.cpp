@@ -4,8 +4,8 @@
 // Replacing a file through a temporary file, and clearing away the temporary
 // files that saves killed halfway left behind.
 
+#include "io/AtomicSave.h"
 #include "support/TestFiles.h"
-#include "ui/main/AtomicSave.h"
 
 #include <QDir>
 #include <QFile>

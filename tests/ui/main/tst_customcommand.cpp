@@ -4,9 +4,9 @@
 #include "support/MainWindowFixture.h"
 #include "support/TestFiles.h"
 #include "support/TopLevelWindows.h"
-#include "ui/editor/frmCustom.h"
-#include "ui/help/frmHelp.h"
-#include "ui/main/Form1.h"
+#include "ui/editor/PatternEditor.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/main/MainWindow.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -36,37 +36,40 @@ namespace {
 struct MainFields {
     bool dots;
     bool numbers;
-    QString text1;
-    QString text2;
-    QString name;
+    QString mask;
+    QString patternName;
+    QString label;
     QString formula;
     bool printEnabled;
     friend bool operator==(const MainFields&, const MainFields&) = default;
 };
 
-MainFields mainFields(const Form1& window) {
-    return {window.optDots()->isChecked(), window.optNumbers()->isChecked(),
-            window.Text1()->text(),        window.Text2()->text(),
-            window.lblPatName()->text(),   window.txtFormula()->text(),
-            window.cmdPrint()->isEnabled()};
+MainFields mainFields(const MainWindow& window) {
+    return {test::control<QRadioButton>(window, "optDots")->isChecked(),
+            test::control<QRadioButton>(window, "optNumbers")->isChecked(),
+            window.pattern().mask,
+            window.pattern().name,
+            test::control<QLabel>(window, "lblPatName")->text(),
+            test::control<QLineEdit>(window, "txtFormula")->text(),
+            test::control<QPushButton>(window, "cmdPrint")->isEnabled()};
 }
 
-void setOldPattern(Form1& window) {
-    window.Text1()->setText("111000000000");
-    window.Text2()->setText("Old");
-    window.lblPatName()->setText("Old");
-    window.txtFormula()->setText("1b22");
+void setOldPattern(MainWindow& window) {
+    test::setMask(window, "111000000000");
+    test::setName(window, "Old");
+    test::control<QLabel>(window, "lblPatName")->setText("Old");
+    test::control<QLineEdit>(window, "txtFormula")->setText("1b22");
 }
 
 // Presses the main window's Custom and returns the editor it shows.
-frmCustom* openEditor(Form1& window) {
+PatternEditor* openEditor(MainWindow& window) {
     QTest::mouseClick(window.findChild<QPushButton*>("Custom"), Qt::LeftButton);
-    const QList<frmCustom*> shown = test::topLevelWindows<frmCustom>(true);
+    const QList<PatternEditor*> shown = test::topLevelWindows<PatternEditor>(true);
     return shown.size() == 1 ? shown.first() : nullptr; // never two editors
 }
 
 int visibleHelpWindows() {
-    return int(test::topLevelWindows<frmHelp>(true).size());
+    return int(test::topLevelWindows<HelpWindow>(true).size());
 }
 
 } // namespace
@@ -112,7 +115,7 @@ void TestCustomCommand::cleanup() {
 void TestCustomCommand::mainWindowStaysUsable() {
     auto window = m_fixture->makeWindow({.show = true});
     QVERIFY(window);
-    frmCustom* editor = openEditor(*window);
+    PatternEditor* editor = openEditor(*window);
     QVERIFY(editor);
     QVERIFY(QTest::qWaitForWindowActive(editor));
     // The editor is a window of its own beside the main window, not over it.
@@ -141,9 +144,9 @@ void TestCustomCommand::doneWritesMainWindowInOrder() {
     auto window = m_fixture->makeWindow({.show = true});
     QVERIFY(window);
     setOldPattern(*window);
-    frmCustom* editor = openEditor(*window);
+    PatternEditor* editor = openEditor(*window);
     QVERIFY(editor);
-    QPointer<frmCustom> guard(editor);
+    QPointer<PatternEditor> guard(editor);
     click(control(*editor, "optNumbers"));
     for (int slot : {4, 6, 8, 11})
         click(addButton(*editor, slot));
@@ -153,29 +156,34 @@ void TestCustomCommand::doneWritesMainWindowInOrder() {
     QStringList writes;
     auto record = [&](const QString& what) {
         writes << QString("%1 name=%2 editor=%3")
-                      .arg(what, window->lblPatName()->text(),
+                      .arg(what, test::control<QLabel>(*window, "lblPatName")->text(),
                            guard && guard->isVisible() ? "open" : "gone");
     };
-    connect(window->optNumbers(), &QRadioButton::toggled, editor, [&](bool on) {
-        if (on)
-            record("mode");
-    });
-    connect(window->Text2(), &QLineEdit::textChanged, editor, [&] { record("Text2"); });
-    connect(window->Text1(), &QLineEdit::textChanged, editor, [&] { record("Text1"); });
-    connect(window->txtFormula(), &QLineEdit::textChanged, editor, [&] { record("txtFormula"); });
+    connect(test::control<QRadioButton>(*window, "optNumbers"), &QRadioButton::toggled, editor,
+            [&](bool on) {
+                if (on)
+                    record("mode");
+            });
+    connect(window.get(), &MainWindow::patternChanged, editor, [&] { record("pattern"); });
+    connect(test::control<QLineEdit>(*window, "txtFormula"), &QLineEdit::textChanged, editor,
+            [&] { record("txtFormula"); });
 
     click(control(*editor, "CustomView"));
 
-    QCOMPARE(writes, QStringList({"mode name=Old editor=open", "Text2 name=Old editor=open",
-                                  "Text1 name=Old editor=open",
+    QCOMPARE(writes, QStringList({"mode name=Old editor=open", "pattern name=Old editor=open",
                                   "txtFormula name=Minor Pentatonic editor=open"}));
-    QCOMPARE(mainFields(*window), (MainFields{false, true, "100101010010", "Minor Pentatonic",
-                                              "Minor Pentatonic", "1 b3 4 5 b7 ", true}));
+    QCOMPARE(mainFields(*window), (MainFields{.dots = false,
+                                              .numbers = true,
+                                              .mask = "100101010010",
+                                              .patternName = "Minor Pentatonic",
+                                              .label = "Minor Pentatonic",
+                                              .formula = "1 b3 4 5 b7 ",
+                                              .printEnabled = true}));
     // Done unloads the editor.
     QVERIFY(!editor->isVisible());
     test::processDeletes();
     QVERIFY(!guard);
-    frmCustom* again = openEditor(*window);
+    PatternEditor* again = openEditor(*window);
     QVERIFY(again);
     QCOMPARE(visibleColumns(*again), "o...........");
     QCOMPARE(control<QLineEdit>(*again, "CustomName")->text(), QString());
@@ -196,13 +204,18 @@ void TestCustomCommand::doneRightAfterOpening() {
     auto window = m_fixture->makeWindow({.show = true});
     QVERIFY(window);
     setOldPattern(*window);
-    window->optNumbers()->setChecked(mainInNumbers);
-    frmCustom* editor = openEditor(*window);
+    test::control<QRadioButton>(*window, "optNumbers")->setChecked(mainInNumbers);
+    PatternEditor* editor = openEditor(*window);
     QVERIFY(editor);
     QTest::keyClicks(control(*editor, "CustomName"), name);
     click(control(*editor, "CustomView"));
-    QCOMPARE(mainFields(*window),
-             (MainFields{true, false, "100000000000", name, name, "1 ", true}));
+    QCOMPARE(mainFields(*window), (MainFields{.dots = true,
+                                              .numbers = false,
+                                              .mask = "100000000000",
+                                              .patternName = name,
+                                              .label = name,
+                                              .formula = "1 ",
+                                              .printEnabled = true}));
 }
 
 void TestCustomCommand::doneDisablesPrintOnlyWhenImage1ShowsNothing() {
@@ -210,20 +223,24 @@ void TestCustomCommand::doneDisablesPrintOnlyWhenImage1ShowsNothing() {
     auto window = m_fixture->makeWindow({.load = false, .show = true});
     QVERIFY(window);
     QVERIFY(window->fretboardCell(1)->pixmap().isNull());
-    frmCustom* editor = openEditor(*window);
+    PatternEditor* editor = openEditor(*window);
     QVERIFY(editor);
     click(control(*editor, "optNumbers"));
     QTest::keyClicks(control(*editor, "CustomName"), "New");
     QStringList seen;
-    connect(window->optNumbers(), &QRadioButton::toggled, editor, [&](bool on) {
-        if (on)
-            seen << QString("mode print=%1").arg(window->cmdPrint()->isEnabled());
+    connect(test::control<QRadioButton>(*window, "optNumbers"), &QRadioButton::toggled, editor,
+            [&](bool on) {
+                if (on)
+                    seen << QString("mode print=%1")
+                                .arg(test::control<QPushButton>(*window, "cmdPrint")->isEnabled());
+            });
+    connect(window.get(), &MainWindow::patternChanged, editor, [&] {
+        seen << QString("pattern print=%1")
+                    .arg(test::control<QPushButton>(*window, "cmdPrint")->isEnabled());
     });
-    connect(window->Text2(), &QLineEdit::textChanged, editor,
-            [&] { seen << QString("Text2 print=%1").arg(window->cmdPrint()->isEnabled()); });
     click(control(*editor, "CustomView"));
-    QCOMPARE(seen, QStringList({"mode print=1", "Text2 print=0"}));
-    QVERIFY(!window->cmdPrint()->isEnabled());
+    QCOMPARE(seen, QStringList({"mode print=1", "pattern print=0"}));
+    QVERIFY(!test::control<QPushButton>(*window, "cmdPrint")->isEnabled());
 }
 
 void TestCustomCommand::doneLeavesPrintEnabled_data() {
@@ -248,31 +265,31 @@ void TestCustomCommand::doneLeavesPrintEnabled() {
     auto window = m_fixture->makeWindow({.show = true});
     QVERIFY(window);
     if (!key.isEmpty()) {
-        window->Text1()->setText(mask);
-        window->cboKey()->setEditText(key);
-        window->cmdView_Click();
+        test::setMask(*window, mask);
+        test::control<QComboBox>(*window, "cboKey")->setEditText(key);
+        test::press(*window, "cmdView");
         QVERIFY(m_fixture->dialogs().messages.isEmpty());
     }
     QCOMPARE(window->fretboardCell(1)->pictureName(), image1);
     for (int round = 0; round < 2; ++round) {
-        frmCustom* editor = openEditor(*window);
+        PatternEditor* editor = openEditor(*window);
         QVERIFY(editor);
         click(control(*editor, "CustomView"));
-        QVERIFY(window->cmdPrint()->isEnabled());
+        QVERIFY(test::control<QPushButton>(*window, "cmdPrint")->isEnabled());
     }
 }
 
 void TestCustomCommand::doneLeavesFretboardUntilView() {
     auto window = m_fixture->makeWindow({.show = true});
     QVERIFY(window);
-    window->Text1()->setText("101011010101");
-    window->cboKey()->setEditText("C");
-    window->cmdView_Click();
+    test::setMask(*window, "101011010101");
+    test::control<QComboBox>(*window, "cboKey")->setEditText("C");
+    test::press(*window, "cmdView");
     QStringList before;
     for (int cell = 1; cell <= 177; ++cell)
         before << window->fretboardCell(cell)->pictureName();
 
-    frmCustom* editor = openEditor(*window);
+    PatternEditor* editor = openEditor(*window);
     QVERIFY(editor);
     click(control(*editor, "optNumbers"));
     click(addButton(*editor, 2));
@@ -283,7 +300,7 @@ void TestCustomCommand::doneLeavesFretboardUntilView() {
         after << window->fretboardCell(cell)->pictureName();
     QCOMPARE(after, before);
     QCOMPARE(window->findChild<PictureCell*>("Imagep3")->pictureName(), "dot.bmp");
-    QCOMPARE(window->Text1()->text(), "110000000000");
+    QCOMPARE(window->pattern().mask, "110000000000");
 }
 
 void TestCustomCommand::cancelAndCloseBoxWriteNothing_data() {
@@ -298,9 +315,9 @@ void TestCustomCommand::cancelAndCloseBoxWriteNothing() {
     QVERIFY(window);
     setOldPattern(*window);
     const MainFields before = mainFields(*window);
-    frmCustom* editor = openEditor(*window);
+    PatternEditor* editor = openEditor(*window);
     QVERIFY(editor);
-    QPointer<frmCustom> guard(editor);
+    QPointer<PatternEditor> guard(editor);
     click(control(*editor, "optNumbers"));
     click(addButton(*editor, 6));
     QTest::keyClicks(control(*editor, "CustomName"), "Dropped");
@@ -311,7 +328,7 @@ void TestCustomCommand::cancelAndCloseBoxWriteNothing() {
     test::processDeletes();
     QVERIFY(!guard);
     QVERIFY(mainFields(*window) == before);
-    frmCustom* again = openEditor(*window);
+    PatternEditor* again = openEditor(*window);
     QVERIFY(again);
     QCOMPARE(QString::fromStdString(again->pattern().mask()), "000000000000");
     QCOMPARE(visibleColumns(*again), "o...........");
@@ -321,7 +338,7 @@ void TestCustomCommand::cancelAndCloseBoxWriteNothing() {
 void TestCustomCommand::secondCustomKeepsState() {
     auto window = m_fixture->makeWindow({.show = true});
     QVERIFY(window);
-    frmCustom* editor = openEditor(*window);
+    PatternEditor* editor = openEditor(*window);
     QVERIFY(editor);
     click(control(*editor, "optNumbers"));
     click(addButton(*editor, 5));
@@ -334,7 +351,7 @@ void TestCustomCommand::secondCustomKeepsState() {
     QCOMPARE(QString::fromStdString(editor->pattern().mask()), "000010000000");
     QCOMPARE(control<QLineEdit>(*editor, "CustomName")->text(), "Half built");
     QVERIFY(control<QRadioButton>(*editor, "optNumbers")->isChecked());
-    QCOMPARE(window->Text1()->text(), QString());
+    QCOMPARE(window->pattern().mask, QString());
 }
 
 void TestCustomCommand::exitClosesEditor() {
@@ -342,7 +359,7 @@ void TestCustomCommand::exitClosesEditor() {
     QVERIFY(window);
     setOldPattern(*window);
     const MainFields before = mainFields(*window);
-    QPointer<frmCustom> editor = openEditor(*window);
+    QPointer<PatternEditor> editor = openEditor(*window);
     QVERIFY(editor);
     click(addButton(*editor, 3));
     QTest::mouseClick(window->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
@@ -356,7 +373,7 @@ void TestCustomCommand::exitClosesEditor() {
 void TestCustomCommand::mainWindowFrameCloseClosesEditor() {
     auto window = m_fixture->makeWindow({.show = true});
     QVERIFY(window);
-    QPointer<frmCustom> editor = openEditor(*window);
+    QPointer<PatternEditor> editor = openEditor(*window);
     QVERIFY(editor);
     QVERIFY(window->close());
     test::processDeletes();
@@ -366,7 +383,7 @@ void TestCustomCommand::mainWindowFrameCloseClosesEditor() {
 void TestCustomCommand::editorGoesWithMainWindow() {
     auto window = m_fixture->makeWindow({.show = true});
     QVERIFY(window);
-    QPointer<frmCustom> editor = openEditor(*window);
+    QPointer<PatternEditor> editor = openEditor(*window);
     QVERIFY(editor);
     window.reset();
     QVERIFY(!editor);
@@ -375,10 +392,10 @@ void TestCustomCommand::editorGoesWithMainWindow() {
 void TestCustomCommand::helpAsksMainWindow() {
     auto window = m_fixture->makeWindow({.show = true});
     QVERIFY(window);
-    frmCustom* editor = openEditor(*window);
+    PatternEditor* editor = openEditor(*window);
     QVERIFY(editor);
     click(addButton(*editor, 8));
-    QSignalSpy help(editor, &frmCustom::helpRequested);
+    QSignalSpy help(editor, &PatternEditor::helpRequested);
     click(control(*editor, "cmdHelp"));
     QCOMPARE(help.count(), 1);
     QVERIFY(editor->isVisible());
@@ -414,7 +431,7 @@ void TestCustomCommand::editedPatternIsViewed() {
     QFETCH(QString, rowRoot);
     auto window = m_fixture->makeWindow({.show = true});
     QVERIFY(window);
-    frmCustom* editor = openEditor(*window);
+    PatternEditor* editor = openEditor(*window);
     QVERIFY(editor);
     if (numbers)
         click(control(*editor, "optNumbers"));
@@ -422,16 +439,16 @@ void TestCustomCommand::editedPatternIsViewed() {
         click(addButton(*editor, slot));
     QTest::keyClicks(control(*editor, "CustomName"), "My Major");
     click(control(*editor, "CustomView"));
-    QCOMPARE(window->txtFormula()->text(), "1 2 3 4 5 6 7");
+    QCOMPARE(test::control<QLineEdit>(*window, "txtFormula")->text(), "1 2 3 4 5 6 7");
 
-    window->cboKey()->setCurrentIndex(7);
-    QCOMPARE(window->cboKey()->currentText(), "G");
+    test::control<QComboBox>(*window, "cboKey")->setCurrentIndex(7);
+    QCOMPARE(test::control<QComboBox>(*window, "cboKey")->currentText(), "G");
     QTest::mouseClick(window->findChild<QPushButton*>("cmdView"), Qt::LeftButton);
 
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
-    QCOMPARE(window->Text1()->text(), "101011010101");
-    QCOMPARE(window->lblPatName()->text(), "My Major");
-    QCOMPARE(window->txtFormula()->text(), "1234567");
+    QCOMPARE(window->pattern().mask, "101011010101");
+    QCOMPARE(test::control<QLabel>(*window, "lblPatName")->text(), "My Major");
+    QCOMPARE(test::control<QLineEdit>(*window, "txtFormula")->text(), "1234567");
     QCOMPARE(window->findChild<PictureCell*>("Imagep1")->pictureName(), rowRoot);
     QCOMPARE(window->findChild<PictureCell*>("Imagep2")->pictureName(), "space.bmp");
     // String 1: the open E is the sixth of G, fret 3 is G itself, fret 1 (F) is not in G major.

@@ -3,7 +3,7 @@
 #include "core/Fretboard.h"
 #include "core/Intervals.h"
 #include "support/MainWindowFixture.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QAbstractItemView>
@@ -33,7 +33,7 @@ class TestKeyBox : public QObject {
 
   private:
     std::optional<test::MainWindowFixture> m_fixture;
-    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestKeyBox::init() {
@@ -75,7 +75,7 @@ void TestKeyBox::typedKeyIsViewed() {
     QFETCH(QString, typed);
     QFETCH(QString, press);
     QFETCH(QString, key);
-    auto* box = m_window->cboKey();
+    auto* box = test::control<QComboBox>(*m_window, "cboKey");
     auto* view = m_window->findChild<QPushButton*>("cmdView");
 
     box->setFocus();
@@ -96,12 +96,12 @@ void TestKeyBox::typedKeyIsViewed() {
     if (key.isEmpty()) {
         QTRY_COMPARE(m_fixture->dialogs().messages.size(), 1);
         QCOMPARE(m_fixture->dialogs().messages[0].text, "You must select a key!");
-        QCOMPARE(m_window->txtFormula()->text(), QString());
+        QCOMPARE(test::control<QLineEdit>(*m_window, "txtFormula")->text(), QString());
         QCOMPARE(m_window->fretboardCell(1)->pictureName(), "space.bmp");
         return;
     }
     // With no pattern, View shows the root alone: on string 1 at the key's fret.
-    QTRY_COMPARE(m_window->txtFormula()->text(), "1");
+    QTRY_COMPARE(test::control<QLineEdit>(*m_window, "txtFormula")->text(), "1");
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QCOMPARE(box->currentText(), key);
     const int offset = *keyOffset(key.toStdString());
@@ -113,7 +113,7 @@ void TestKeyBox::typedKeyIsViewed() {
 }
 
 void TestKeyBox::keyListShowsEveryKey() {
-    auto* box = m_window->cboKey();
+    auto* box = test::control<QComboBox>(*m_window, "cboKey");
     QCOMPARE(box->count(), kPitchClassCount);
     box->showPopup();
     QAbstractItemView* list = box->view();

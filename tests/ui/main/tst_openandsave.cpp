@@ -3,8 +3,8 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/TestFiles.h"
-#include "ui/main/AtomicSave.h"
-#include "ui/main/Form1.h"
+#include "io/AtomicSave.h"
+#include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QComboBox>
@@ -40,7 +40,7 @@ using fretloom::test::writeFile;
 const QString kMajor = QStringLiteral("101011010101");
 const QString kName24 = QStringLiteral("Altered (super Locrian)!");
 
-QStringList pictures(const Form1& window) {
+QStringList pictures(const MainWindow& window) {
     QStringList names;
     for (int cell = 1; cell <= 177; ++cell)
         names << window.fretboardCell(cell)->pictureName();
@@ -51,7 +51,7 @@ QStringList pictures(const Form1& window) {
 }
 
 // Note cells that show any pattern note, root or not.
-QList<int> cellsInPattern(const Form1& window) {
+QList<int> cellsInPattern(const MainWindow& window) {
     QList<int> cells;
     for (int cell = 1; cell <= 150; ++cell)
         if (window.fretboardCell(cell)->pictureName() != QLatin1String("space.bmp"))
@@ -199,11 +199,11 @@ class TestOpenAndSave : public QObject {
     void failedSaveKeepsPreviousFile();
 
   private:
-    std::unique_ptr<Form1> makeWindow();
+    std::unique_ptr<MainWindow> makeWindow();
     QString path(const QString& name) const { return m_fixture->filePath(name); }
-    void clickOpen(Form1& window, const QString& answer);
-    void clickSave(Form1& window, const QString& answer);
-    void setPattern(Form1& window, const QString& mask, const QString& name);
+    void clickOpen(MainWindow& window, const QString& answer);
+    void clickSave(MainWindow& window, const QString& answer);
+    void setPattern(MainWindow& window, const QString& mask, const QString& name);
     void verifyOneMessage(const QString& text, const QString& informativeText);
 
     std::optional<test::MainWindowFixture> m_fixture;
@@ -217,24 +217,24 @@ void TestOpenAndSave::cleanup() {
     m_fixture.reset();
 }
 
-std::unique_ptr<Form1> TestOpenAndSave::makeWindow() {
+std::unique_ptr<MainWindow> TestOpenAndSave::makeWindow() {
     return m_fixture->makeWindow();
 }
 
-void TestOpenAndSave::clickOpen(Form1& window, const QString& answer) {
+void TestOpenAndSave::clickOpen(MainWindow& window, const QString& answer) {
     m_fixture->dialogs().openAnswers = QStringList{answer};
     QTest::mouseClick(window.findChild<QPushButton*>("cmdOpen"), Qt::LeftButton);
 }
 
-void TestOpenAndSave::clickSave(Form1& window, const QString& answer) {
+void TestOpenAndSave::clickSave(MainWindow& window, const QString& answer) {
     m_fixture->dialogs().saveAnswers = QStringList{answer};
     QTest::mouseClick(window.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
 }
 
-void TestOpenAndSave::setPattern(Form1& window, const QString& mask, const QString& name) {
-    window.Text1()->setText(mask);
-    window.Text2()->setText(name);
-    window.lblPatName()->setText(name);
+void TestOpenAndSave::setPattern(MainWindow& window, const QString& mask, const QString& name) {
+    test::setMask(window, mask);
+    test::setName(window, name);
+    test::control<QLabel>(window, "lblPatName")->setText(name);
 }
 
 void TestOpenAndSave::verifyOneMessage(const QString& text, const QString& informativeText) {
@@ -267,23 +267,18 @@ void TestOpenAndSave::openSetsNameMaskAndLabelInThatOrder() {
     setPattern(*window, "100000000000", "Old");
     QVERIFY(writeFile(path("Dorian.pat"), "101101010110Dorian\r\n"));
 
-    // What the other two fields hold at the moment each field changes.
+    // What the pattern and the label hold at the moment the pattern changes.
     QStringList seen;
-    connect(window->Text2(), &QLineEdit::textChanged, this, [&] {
-        seen << "Text2 set; Text1=" + window->Text1()->text() +
-                    " label=" + window->lblPatName()->text();
-    });
-    connect(window->Text1(), &QLineEdit::textChanged, this, [&] {
-        seen << "Text1 set; Text2=" + window->Text2()->text() +
-                    " label=" + window->lblPatName()->text();
+    connect(window.get(), &MainWindow::patternChanged, this, [&] {
+        seen << "pattern set; mask=" + window->pattern().mask + " name=" + window->pattern().name +
+                    " label=" + test::control<QLabel>(*window, "lblPatName")->text();
     });
     clickOpen(*window, path("Dorian.pat"));
 
-    QCOMPARE(seen, (QStringList{"Text2 set; Text1=100000000000 label=Old",
-                                "Text1 set; Text2=Dorian label=Old"}));
-    QCOMPARE(window->Text1()->text(), "101101010110");
-    QCOMPARE(window->Text2()->text(), "Dorian");
-    QCOMPARE(window->lblPatName()->text(), "Dorian");
+    QCOMPARE(seen, (QStringList{"pattern set; mask=101101010110 name=Dorian label=Old"}));
+    QCOMPARE(window->pattern().mask, "101101010110");
+    QCOMPARE(window->pattern().name, "Dorian");
+    QCOMPARE(test::control<QLabel>(*window, "lblPatName")->text(), "Dorian");
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
 
@@ -292,22 +287,22 @@ void TestOpenAndSave::openDrawsNothingUntilView() {
     QVERIFY(window);
     auto* view = window->findChild<QPushButton*>("cmdView");
     clickOpen(*window, presetsFolder() + "/Ionian.pat");
-    window->cboKey()->setCurrentText("C");
+    test::control<QComboBox>(*window, "cboKey")->setCurrentText("C");
     QTest::mouseClick(view, Qt::LeftButton);
-    QCOMPARE(window->txtFormula()->text(), "1234567");
+    QCOMPARE(test::control<QLineEdit>(*window, "txtFormula")->text(), "1234567");
     const QStringList majorInC = pictures(*window);
     const QList<int> majorCells = cellsInPattern(*window);
 
     clickOpen(*window, presetsFolder() + "/Aeolian.pat");
-    QCOMPARE(window->lblPatName()->text(), "Aeolian (natural minor)");
+    QCOMPARE(test::control<QLabel>(*window, "lblPatName")->text(), "Aeolian (natural minor)");
     QCOMPARE(pictures(*window), majorInC);
-    QCOMPARE(window->txtFormula()->text(), "1234567");
-    QCOMPARE(window->cboKey()->currentText(), "C");
-    QVERIFY(window->optDots()->isChecked());
+    QCOMPARE(test::control<QLineEdit>(*window, "txtFormula")->text(), "1234567");
+    QCOMPARE(test::control<QComboBox>(*window, "cboKey")->currentText(), "C");
+    QVERIFY(test::control<QRadioButton>(*window, "optDots")->isChecked());
 
-    window->cboKey()->setCurrentText("A");
+    test::control<QComboBox>(*window, "cboKey")->setCurrentText("A");
     QTest::mouseClick(view, Qt::LeftButton);
-    QCOMPARE(window->txtFormula()->text(), "12b345b6b7");
+    QCOMPARE(test::control<QLineEdit>(*window, "txtFormula")->text(), "12b345b6b7");
     // A minor sounds the notes of C major; only the root moves.
     QCOMPARE(cellsInPattern(*window), majorCells);
     QVERIFY(pictures(*window) != majorInC);
@@ -323,9 +318,9 @@ void TestOpenAndSave::cancelChangesNothing() {
     clickOpen(*window, QString());
     clickSave(*window, QString());
 
-    QCOMPARE(window->Text1()->text(), kMajor);
-    QCOMPARE(window->Text2()->text(), "Mine");
-    QCOMPARE(window->lblPatName()->text(), "Mine");
+    QCOMPARE(window->pattern().mask, kMajor);
+    QCOMPARE(window->pattern().name, "Mine");
+    QCOMPARE(test::control<QLabel>(*window, "lblPatName")->text(), "Mine");
     QCOMPARE(QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden), before);
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
@@ -368,10 +363,10 @@ void TestOpenAndSave::openFiles() {
     clickOpen(*window, path("In.pat"));
 
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
-    QCOMPARE(window->Text1()->text(), mask);
-    QCOMPARE(window->Text2()->text(), name);
-    QCOMPARE(window->lblPatName()->text(), name);
-    QCOMPARE(window->lblPatName()->textFormat(), Qt::PlainText);
+    QCOMPARE(window->pattern().mask, mask);
+    QCOMPARE(window->pattern().name, name);
+    QCOMPARE(test::control<QLabel>(*window, "lblPatName")->text(), name);
+    QCOMPARE(test::control<QLabel>(*window, "lblPatName")->textFormat(), Qt::PlainText);
 }
 
 void TestOpenAndSave::openHugeFileReadsOnlyItsStart() {
@@ -387,8 +382,8 @@ void TestOpenAndSave::openHugeFileReadsOnlyItsStart() {
     clickOpen(*window, huge.fileName());
 
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
-    QCOMPARE(window->Text1()->text(), kMajor);
-    QCOMPARE(window->Text2()->text(), "Ionian");
+    QCOMPARE(window->pattern().mask, kMajor);
+    QCOMPARE(window->pattern().name, "Ionian");
 }
 
 void TestOpenAndSave::openFailures_data() {
@@ -454,9 +449,9 @@ void TestOpenAndSave::openFailures() {
     QFile::setPermissions(path("Kept.pat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     verifyOneMessage("Error opening file", explanation("open", target, reason));
-    QCOMPARE(window->Text1()->text(), kMajor);
-    QCOMPARE(window->Text2()->text(), "Kept");
-    QCOMPARE(window->lblPatName()->text(), "Kept");
+    QCOMPARE(window->pattern().mask, kMajor);
+    QCOMPARE(window->pattern().name, "Kept");
+    QCOMPARE(test::control<QLabel>(*window, "lblPatName")->text(), "Kept");
     QCOMPARE(entries(m_fixture->path()), before);
     QCOMPARE(readFile(path("Kept.pat")), kept);
 }
@@ -492,9 +487,9 @@ void TestOpenAndSave::saveWrites() {
 
     setPattern(*window, "000000000001", "Other");
     clickOpen(*window, path("Out.pat"));
-    QCOMPARE(window->Text1()->text(), mask);
-    QCOMPARE(window->Text2()->text(), name);
-    QCOMPARE(window->lblPatName()->text(), name);
+    QCOMPARE(window->pattern().mask, mask);
+    QCOMPARE(window->pattern().name, name);
+    QCOMPARE(test::control<QLabel>(*window, "lblPatName")->text(), name);
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
 
@@ -640,7 +635,7 @@ void TestOpenAndSave::failedSaveKeepsPreviousFile() {
         QVERIFY(QFile::link(path("Round.pat"), target));
         QVERIFY(QFile::link(target, path("Round.pat")));
     } else if (kind == "unencodable") {
-        window->Text2()->setText(QString::fromUtf8("\u03A9mega"));
+        test::setName(*window, QString::fromUtf8("\u03A9mega"));
     } else if (kind == "readonlyfile") {
         QVERIFY(QFile::setPermissions(target, QFileDevice::ReadOwner));
     } else if (kind == "readonlyfolder") {
@@ -676,8 +671,8 @@ void TestOpenAndSave::failedSaveKeepsPreviousFile() {
     verifyOneMessage("Error saving file", explanation("write", target, reason));
     QCOMPARE(readFile(kept), previous);
     QCOMPARE(entries(folder), before);
-    QCOMPARE(window->Text1()->text(), kMajor);
-    QCOMPARE(window->lblPatName()->text(), "Ionian (major)");
+    QCOMPARE(window->pattern().mask, kMajor);
+    QCOMPARE(test::control<QLabel>(*window, "lblPatName")->text(), "Ionian (major)");
     if (kind == "device")
         QVERIFY(!QFileInfo("/dev/full").isFile());
     if (kind == "folder")

@@ -6,7 +6,7 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/TestFiles.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/services/Dialogs.h"
 
 #include <QAbstractItemModel>
@@ -120,13 +120,13 @@ class TestOpenAndSaveQtDialogs : public QObject {
 
   private:
     QString path(const QString& name) const { return m_fixture->filePath(name); }
-    void click(Form1& window, const char* button) {
+    void click(MainWindow& window, const char* button) {
         QTest::mouseClick(window.findChild<QPushButton*>(button), Qt::LeftButton);
     }
 
     std::optional<test::MainWindowFixture> m_fixture;
     QtDialogs m_dialogs;
-    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestOpenAndSaveQtDialogs::initTestCase() {
@@ -169,14 +169,14 @@ void TestOpenAndSaveQtDialogs::openThroughTheFileDialog() {
     QVERIFY(!seen.listed.contains("Notes.txt"));
     QVERIFY(!seen.listed.contains("dot.bmp"));
 
-    QCOMPARE(m_window->Text1()->text(), "101101010110");
-    QCOMPARE(m_window->Text2()->text(), "Dorian");
-    QCOMPARE(m_window->lblPatName()->text(), "Dorian");
+    QCOMPARE(m_window->pattern().mask, "101101010110");
+    QCOMPARE(m_window->pattern().name, "Dorian");
+    QCOMPARE(test::control<QLabel>(*m_window, "lblPatName")->text(), "Dorian");
 }
 
 void TestOpenAndSaveQtDialogs::saveThroughTheFileDialog() {
-    m_window->Text1()->setText("101011010101");
-    m_window->Text2()->setText("Ionian");
+    test::setMask(*m_window, "101011010101");
+    test::setName(*m_window, "Ionian");
     SeenFileDialog seen;
     {
         ModalAnswer<QFileDialog> fileDialog([&](QFileDialog* dialog) {
@@ -197,7 +197,7 @@ void TestOpenAndSaveQtDialogs::saveThroughTheFileDialog() {
 
     // Saving again over the same name asks nothing: the only modal window
     // is the file dialog, and the file is replaced.
-    m_window->Text2()->setText("Major");
+    test::setName(*m_window, "Major");
     ModalAnswer<QFileDialog> fileDialog([&](QFileDialog* dialog) { typeFileName(dialog, "Mine"); });
     ModalAnswer<QMessageBox> question([](QMessageBox* box) { box->close(); });
     click(*m_window, "cmdSave");
@@ -207,8 +207,8 @@ void TestOpenAndSaveQtDialogs::saveThroughTheFileDialog() {
 }
 
 void TestOpenAndSaveQtDialogs::failureShowsTheMessageBox() {
-    m_window->Text1()->setText("101011010101");
-    m_window->Text2()->setText("Kept");
+    test::setMask(*m_window, "101011010101");
+    test::setName(*m_window, "Kept");
     QString text;
     QString informativeText;
     Qt::TextFormat informativeFormat = Qt::RichText;
@@ -247,8 +247,8 @@ void TestOpenAndSaveQtDialogs::failureShowsTheMessageBox() {
     QCOMPARE(buttons, QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(icon, QMessageBox::NoIcon);
     QCOMPARE(format, Qt::PlainText);
-    QCOMPARE(m_window->Text2()->text(), "Kept");
-    QCOMPARE(m_window->Text1()->text(), "101011010101");
+    QCOMPARE(m_window->pattern().name, "Kept");
+    QCOMPARE(m_window->pattern().mask, "101011010101");
 }
 
 QTEST_MAIN(TestOpenAndSaveQtDialogs)

@@ -9,7 +9,7 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/PrintedSheet.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/print/SystemPrinter.h"
 
 #include <QComboBox>
@@ -80,7 +80,7 @@ class TestCupsPrint : public QObject {
     std::optional<test::MainWindowFixture> m_fixture;
     QString m_output;
     SystemPrinter m_printer;
-    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 void TestCupsPrint::initTestCase() {
@@ -118,16 +118,16 @@ void TestCupsPrint::printsTheFretboardOnTheDefaultPrinter() {
     QVERIFY(runTool("lpadmin", {"-d", printer}));
     QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), printer);
 
-    m_window->Text1()->setText("101101010110");
-    m_window->Text2()->setText("Dorian");
-    m_window->lblPatName()->setText("Dorian");
-    m_window->cboKey()->setEditText("D");
-    m_window->optNumbers()->setChecked(true);
-    m_window->cmdView_Click();
+    test::setMask(*m_window, "101101010110");
+    test::setName(*m_window, "Dorian");
+    test::control<QLabel>(*m_window, "lblPatName")->setText("Dorian");
+    test::control<QComboBox>(*m_window, "cboKey")->setEditText("D");
+    test::control<QRadioButton>(*m_window, "optNumbers")->setChecked(true);
+    test::press(*m_window, "cmdView");
     QFile::remove(m_output);
     const int jobsBefore = completedJobs();
 
-    QTest::mouseClick(m_window->cmdPrint(), Qt::LeftButton);
+    QTest::mouseClick(test::control<QPushButton>(*m_window, "cmdPrint"), Qt::LeftButton);
     QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
              qPrintable(m_fixture->dialogs().messages.value(0).text));
     QVERIFY2(waitForPrintedFile(m_output), "the job did not finish");
@@ -166,7 +166,7 @@ void TestCupsPrint::printsTheFretboardOnTheDefaultPrinter() {
 void TestCupsPrint::refusedJobIsReported() {
     QVERIFY(runTool("cupsreject", {kPrinter}));
     const int jobsBefore = completedJobs();
-    QTest::mouseClick(m_window->cmdPrint(), Qt::LeftButton);
+    QTest::mouseClick(test::control<QPushButton>(*m_window, "cmdPrint"), Qt::LeftButton);
     QVERIFY(runTool("cupsaccept", {kPrinter}));
 
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
@@ -179,7 +179,7 @@ void TestCupsPrint::refusedJobIsReported() {
 void TestCupsPrint::noDefaultPrinterIsReported() {
     QVERIFY(runTool("lpadmin", {"-x", kPrinter}));
     QVERIFY(runTool("lpadmin", {"-x", kLetterPrinter}));
-    QTest::mouseClick(m_window->cmdPrint(), Qt::LeftButton);
+    QTest::mouseClick(test::control<QPushButton>(*m_window, "cmdPrint"), Qt::LeftButton);
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
     QVERIFY2(m_fixture->dialogs().messages.first().text.startsWith("No printer is available"),
              qPrintable(m_fixture->dialogs().messages.first().text));

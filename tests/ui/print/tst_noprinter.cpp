@@ -6,9 +6,9 @@
 #include "core/Fretboard.h"
 #include "support/MainWindowFixture.h"
 #include "support/TopLevelWindows.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
+#include "ui/print/PrintPage.h"
 #include "ui/print/SystemPrinter.h"
-#include "ui/print/frmPrint.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
@@ -33,25 +33,25 @@ void TestNoPrinter::printWithoutPrintServerSaysSoAndGoesOn() {
     SystemPrinter printer;
     auto made = fixture.makeWindow({.printer = &printer});
     QVERIFY(made);
-    Form1& window = *made;
+    MainWindow& window = *made;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.Text1()->setText("101011010101");
-    window.cboKey()->setEditText("G");
-    window.cmdView_Click();
+    test::setMask(window, "101011010101");
+    test::control<QComboBox>(window, "cboKey")->setEditText("G");
+    test::press(window, "cmdView");
 
-    QTest::mouseClick(window.cmdPrint(), Qt::LeftButton);
+    QTest::mouseClick(test::control<QPushButton>(window, "cmdPrint"), Qt::LeftButton);
     QCOMPARE(dialogs.messages.size(), 1);
     QVERIFY2(dialogs.messages.first().text.startsWith("No printer is available"),
              qPrintable(dialogs.messages.first().text));
-    QVERIFY(test::topLevelWindows<frmPrint>().isEmpty());
+    QVERIFY(test::topLevelWindows<PrintPage>().isEmpty());
 
     // Nothing else changed, and the window goes on working.
-    QCOMPARE(window.txtFormula()->text(), "1234567");
-    window.cboKey()->setEditText("A");
-    window.cmdView_Click();
+    QCOMPARE(test::control<QLineEdit>(window, "txtFormula")->text(), "1234567");
+    test::control<QComboBox>(window, "cboKey")->setEditText("A");
+    test::press(window, "cmdView");
     QCOMPARE(window.fretboardCell(fretboard::noteCell(5, 0))->pictureName(), "o.bmp");
-    QTest::mouseClick(window.cmdPrint(), Qt::LeftButton);
+    QTest::mouseClick(test::control<QPushButton>(window, "cmdPrint"), Qt::LeftButton);
     QCOMPARE(dialogs.messages.size(), 2);
     QVERIFY(window.isVisible());
 }

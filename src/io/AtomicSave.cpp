@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
-#include "ui/main/AtomicSave.h"
+#include "io/AtomicSave.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "support/DeferredDeletes.h"
 #include "support/EditorControls.h"
 #include "support/PictureFolder.h"
-#include "ui/editor/frmCustom.h"
+#include "ui/editor/PatternEditor.h"
 #include "ui/look/WindowLook.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -49,10 +49,10 @@ void typeCharacter(QWidget* widget, const QString& text) {
 }
 
 // Presses Done and returns every pattern the editor handed over.
-QList<CustomPatternChoice> pressDone(frmCustom& editor) {
+QList<CustomPatternChoice> pressDone(PatternEditor& editor) {
     QList<CustomPatternChoice> chosen;
     QObject receiver;
-    QObject::connect(&editor, &frmCustom::patternChosen, &receiver,
+    QObject::connect(&editor, &PatternEditor::patternChosen, &receiver,
                      [&](const CustomPatternChoice& pattern) { chosen << pattern; });
     click(control(editor, "CustomView"));
     return chosen;
@@ -66,7 +66,7 @@ struct WorkingFolder {
 
 } // namespace
 
-class TestFrmCustom : public QObject {
+class TestPatternEditor : public QObject {
     Q_OBJECT
   private slots:
     void init();
@@ -94,32 +94,32 @@ class TestFrmCustom : public QObject {
 
   private:
     // A new editor, shown as the main window's Custom shows it.
-    frmCustom* openEditor();
+    PatternEditor* openEditor();
 
     std::optional<WorkingFolder> m_folder;
-    QPointer<frmCustom> m_editor;
+    QPointer<PatternEditor> m_editor;
 };
 
-void TestFrmCustom::init() {
+void TestPatternEditor::init() {
     m_folder.emplace();
 }
 
-void TestFrmCustom::cleanup() {
+void TestPatternEditor::cleanup() {
     delete m_editor.data();
     test::processDeletes();
     m_folder.reset();
 }
 
-frmCustom* TestFrmCustom::openEditor() {
-    m_editor = new frmCustom;
+PatternEditor* TestPatternEditor::openEditor() {
+    m_editor = new PatternEditor;
     m_editor->show();
     m_editor->raise();
     m_editor->activateWindow();
     return m_editor;
 }
 
-void TestFrmCustom::windowFrame() {
-    frmCustom* editor = openEditor();
+void TestPatternEditor::windowFrame() {
+    PatternEditor* editor = openEditor();
     QVERIFY(QTest::qWaitForWindowActive(editor));
 
     QCOMPARE(editor->objectName(), "frmCustom");
@@ -153,7 +153,7 @@ void TestFrmCustom::windowFrame() {
     QCOMPARE(visibleColumns(*editor), "o...........");
 }
 
-void TestFrmCustom::controlsLaidOut_data() {
+void TestPatternEditor::controlsLaidOut_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
@@ -184,12 +184,12 @@ void TestFrmCustom::controlsLaidOut_data() {
     }
 }
 
-void TestFrmCustom::controlsLaidOut() {
+void TestPatternEditor::controlsLaidOut() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
     QFETCH(bool, bold);
-    frmCustom* editor = openEditor();
+    PatternEditor* editor = openEditor();
     QWidget* widget = control(*editor, name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), geometry);
@@ -207,8 +207,8 @@ void TestFrmCustom::controlsLaidOut() {
     }
 }
 
-void TestFrmCustom::cellsLaidOut() {
-    frmCustom* editor = openEditor();
+void TestPatternEditor::cellsLaidOut() {
+    PatternEditor* editor = openEditor();
     QVERIFY(!control(*editor, "Image13"));
     for (int image = 1; image <= 36; ++image) {
         if (image == 13)
@@ -227,14 +227,14 @@ void TestFrmCustom::cellsLaidOut() {
     }
 }
 
-void TestFrmCustom::builtInPicturesNeedNoFile() {
+void TestPatternEditor::builtInPicturesNeedNoFile() {
     // Pictures in the working folder that differ from the built-in ones change nothing.
     QImage red(24, 16, QImage::Format_RGB32);
     red.fill(Qt::red);
     for (const char* name : {"dot.bmp", "o.bmp", "space.bmp", "7.bmp"})
         QVERIFY(red.save(m_folder->dir.filePath(name), "BMP"));
 
-    frmCustom* editor = openEditor();
+    PatternEditor* editor = openEditor();
     for (int image : {1, 2, 14, 25, 27, 36}) {
         auto* cell = control<PictureCell>(*editor, QString("Image%1").arg(image));
         QCOMPARE(cell->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
@@ -242,9 +242,9 @@ void TestFrmCustom::builtInPicturesNeedNoFile() {
     }
 }
 
-void TestFrmCustom::tabOrderAndKeys() {
-    frmCustom* editor = openEditor();
-    QSignalSpy chosen(editor, &frmCustom::patternChosen);
+void TestPatternEditor::tabOrderAndKeys() {
+    PatternEditor* editor = openEditor();
+    QSignalSpy chosen(editor, &PatternEditor::patternChosen);
     QVERIFY(QTest::qWaitForWindowActive(editor));
     QCOMPARE(QApplication::focusWidget(), control(*editor, "CustomName"));
 
@@ -272,7 +272,7 @@ void TestFrmCustom::tabOrderAndKeys() {
     QCOMPARE(chosen.count(), 0);
 }
 
-void TestFrmCustom::visibleCellPerColumn_data() {
+void TestPatternEditor::visibleCellPerColumn_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("columns");
     QTest::addColumn<QString>("mask");
@@ -298,11 +298,11 @@ void TestFrmCustom::visibleCellPerColumn_data() {
         << "000000000010";
 }
 
-void TestFrmCustom::visibleCellPerColumn() {
+void TestPatternEditor::visibleCellPerColumn() {
     QFETCH(QStringList, steps);
     QFETCH(QString, columns);
     QFETCH(QString, mask);
-    frmCustom* editor = openEditor();
+    PatternEditor* editor = openEditor();
     for (const QString& step : steps) {
         pressStep(*editor, step);
         QVERIFY2(!visibleColumns(*editor).contains('?'), qPrintable(step));
@@ -311,8 +311,8 @@ void TestFrmCustom::visibleCellPerColumn() {
     QCOMPARE(QString::fromStdString(editor->pattern().mask()), mask);
 }
 
-void TestFrmCustom::sameModeAgainKeepsPattern() {
-    frmCustom* editor = openEditor();
+void TestPatternEditor::sameModeAgainKeepsPattern() {
+    PatternEditor* editor = openEditor();
     click(addButton(*editor, 3));
     click(control(*editor, "optDots"));
     QCOMPARE(visibleColumns(*editor), "o.d.........");
@@ -325,7 +325,7 @@ void TestFrmCustom::sameModeAgainKeepsPattern() {
     QCOMPARE(QString::fromStdString(editor->pattern().mask()), "000010000000");
 }
 
-void TestFrmCustom::doneHandsOverPattern_data() {
+void TestPatternEditor::doneHandsOverPattern_data() {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("numbers");
@@ -359,19 +359,19 @@ void TestFrmCustom::doneHandsOverPattern_data() {
         << "1 6 ";
 }
 
-void TestFrmCustom::doneHandsOverPattern() {
+void TestPatternEditor::doneHandsOverPattern() {
     QFETCH(QStringList, steps);
     QFETCH(QString, name);
     QFETCH(bool, numbers);
     QFETCH(QString, mask);
     QFETCH(QString, formula);
-    frmCustom* editor = openEditor();
+    PatternEditor* editor = openEditor();
     for (const QString& step : steps)
         pressStep(*editor, step);
     QTest::keyClicks(control(*editor, "CustomName"), name);
     // The pattern is handed over while the editor is still open.
     QList<bool> openWhenChosen;
-    connect(editor, &frmCustom::patternChosen, this,
+    connect(editor, &PatternEditor::patternChosen, this,
             [&, editor](const CustomPatternChoice&) { openWhenChosen << editor->isVisible(); });
 
     const QList<CustomPatternChoice> chosen = pressDone(*editor);
@@ -389,17 +389,17 @@ void TestFrmCustom::doneHandsOverPattern() {
     QVERIFY(!m_editor);
 }
 
-void TestFrmCustom::cancelAndCloseBoxHandOverNothing_data() {
+void TestPatternEditor::cancelAndCloseBoxHandOverNothing_data() {
     QTest::addColumn<bool>("closeBox");
     QTest::newRow("Cancel") << false;
     QTest::newRow("close box") << true;
 }
 
-void TestFrmCustom::cancelAndCloseBoxHandOverNothing() {
+void TestPatternEditor::cancelAndCloseBoxHandOverNothing() {
     QFETCH(bool, closeBox);
-    frmCustom* editor = openEditor();
-    QSignalSpy chosen(editor, &frmCustom::patternChosen);
-    QSignalSpy help(editor, &frmCustom::helpRequested);
+    PatternEditor* editor = openEditor();
+    QSignalSpy chosen(editor, &PatternEditor::patternChosen);
+    QSignalSpy help(editor, &PatternEditor::helpRequested);
     click(control(*editor, "optNumbers"));
     click(addButton(*editor, 6));
     QTest::keyClicks(control(*editor, "CustomName"), "Dropped");
@@ -413,11 +413,11 @@ void TestFrmCustom::cancelAndCloseBoxHandOverNothing() {
     QVERIFY(!m_editor);
 }
 
-void TestFrmCustom::helpRequestsHelp() {
-    frmCustom* editor = openEditor();
+void TestPatternEditor::helpRequestsHelp() {
+    PatternEditor* editor = openEditor();
     click(addButton(*editor, 8));
-    QSignalSpy help(editor, &frmCustom::helpRequested);
-    QSignalSpy chosen(editor, &frmCustom::patternChosen);
+    QSignalSpy help(editor, &PatternEditor::helpRequested);
+    QSignalSpy chosen(editor, &PatternEditor::patternChosen);
     click(control(*editor, "cmdHelp"));
     QCOMPARE(help.count(), 1);
     click(control(*editor, "cmdHelp"));
@@ -430,8 +430,8 @@ void TestFrmCustom::helpRequestsHelp() {
 }
 
 // A sighted user reads in a tooltip what a screen reader says for each button.
-void TestFrmCustom::buttonsNameTheirInterval() {
-    frmCustom* editor = openEditor();
+void TestPatternEditor::buttonsNameTheirInterval() {
+    PatternEditor* editor = openEditor();
     for (int slot = 2; slot <= 12; ++slot) {
         const QString label = QString::fromLatin1(slotLabel(slot));
         for (const auto& [button, words] :
@@ -452,8 +452,8 @@ void TestFrmCustom::buttonsNameTheirInterval() {
 }
 
 // A sign typed into the middle of the name leaves the cursor after its letter.
-void TestFrmCustom::signsBecomeLettersAtTheCursor() {
-    frmCustom* editor = openEditor();
+void TestPatternEditor::signsBecomeLettersAtTheCursor() {
+    PatternEditor* editor = openEditor();
     auto* name = control<QLineEdit>(*editor, "CustomName");
     QTest::keyClicks(name, "C Lydian");
     name->setCursorPosition(1);
@@ -467,8 +467,8 @@ void TestFrmCustom::signsBecomeLettersAtTheCursor() {
     QCOMPARE(chosen.first().name, "C#x Lydian");
 }
 
-void TestFrmCustom::nameHoldsAtMost24Characters() {
-    frmCustom* editor = openEditor();
+void TestPatternEditor::nameHoldsAtMost24Characters() {
+    PatternEditor* editor = openEditor();
     auto* name = control<QLineEdit>(*editor, "CustomName");
     QTest::keyClicks(name, "Twenty-four characters!!");
     QCOMPARE(name->text().size(), 24);
@@ -485,7 +485,7 @@ void TestFrmCustom::nameHoldsAtMost24Characters() {
     QCOMPARE(chosen.first().name, "A name that is far too l");
 }
 
-void TestFrmCustom::nameAcceptsOnlyWindows1252_data() {
+void TestPatternEditor::nameAcceptsOnlyWindows1252_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("pasted");
@@ -522,11 +522,11 @@ void TestFrmCustom::nameAcceptsOnlyWindows1252_data() {
         << QString::fromUtf8("D♭ Ω") << "Db " << QString();
 }
 
-void TestFrmCustom::nameAcceptsOnlyWindows1252() {
+void TestPatternEditor::nameAcceptsOnlyWindows1252() {
     QFETCH(QString, text);
     QFETCH(QString, typed);
     QFETCH(QString, pasted);
-    frmCustom* editor = openEditor();
+    PatternEditor* editor = openEditor();
     auto* name = control<QLineEdit>(*editor, "CustomName");
 
     // Typed one character at a time: refused characters are left out.
@@ -546,5 +546,5 @@ void TestFrmCustom::nameAcceptsOnlyWindows1252() {
     QCOMPARE(chosen.first().name, pasted);
 }
 
-QTEST_MAIN(TestFrmCustom)
-#include "tst_frmcustom.moc"
+QTEST_MAIN(TestPatternEditor)
+#include "tst_patterneditor.moc"

@@ -3,9 +3,9 @@
 
 #include "support/MainWindowFixture.h"
 #include "support/TopLevelWindows.h"
-#include "ui/help/frmHelp.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/look/WindowLook.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,18 +26,18 @@ using namespace fretloom;
 namespace {
 
 // Lets windows closed with WA_DeleteOnClose go.
-QList<frmHelp*> helpWindows() {
+QList<HelpWindow*> helpWindows() {
     test::processDeletes();
-    return test::topLevelWindows<frmHelp>();
+    return test::topLevelWindows<HelpWindow>();
 }
 
-QScrollBar* scrollBar(frmHelp* help) {
-    return help->Rtb1()->verticalScrollBar();
+QScrollBar* scrollBar(HelpWindow* help) {
+    return help->view()->verticalScrollBar();
 }
 
 } // namespace
 
-class TestFrmHelp : public QObject {
+class TestHelpWindow : public QObject {
     Q_OBJECT
   private slots:
     void init();
@@ -56,30 +56,30 @@ class TestFrmHelp : public QObject {
     void closingTheMainWindowClosesHelp();
 
   private:
-    frmHelp* pressHelp();
+    HelpWindow* pressHelp();
 
     std::optional<test::MainWindowFixture> m_fixture;
-    std::unique_ptr<Form1> m_main;
+    std::unique_ptr<MainWindow> m_main;
 };
 
-void TestFrmHelp::init() {
+void TestHelpWindow::init() {
     m_fixture.emplace();
     m_main = m_fixture->makeWindow({.show = true});
     QVERIFY(m_main);
     QVERIFY(QTest::qWaitForWindowExposed(m_main.get()));
 }
 
-void TestFrmHelp::cleanup() {
+void TestHelpWindow::cleanup() {
     m_main->close();
     m_main.reset();
-    for (frmHelp* help : helpWindows())
+    for (HelpWindow* help : helpWindows())
         delete help;
     m_fixture.reset();
 }
 
-frmHelp* TestFrmHelp::pressHelp() {
+HelpWindow* TestHelpWindow::pressHelp() {
     QTest::mouseClick(m_main->findChild<QPushButton*>("cmdHelp"), Qt::LeftButton);
-    const QList<frmHelp*> windows = helpWindows();
+    const QList<HelpWindow*> windows = helpWindows();
     if (windows.size() != 1)
         return nullptr;
     if (!QTest::qWaitForWindowExposed(windows.first()))
@@ -87,8 +87,8 @@ frmHelp* TestFrmHelp::pressHelp() {
     return windows.first();
 }
 
-void TestFrmHelp::windowSettings() {
-    frmHelp* help = pressHelp();
+void TestHelpWindow::windowSettings() {
+    HelpWindow* help = pressHelp();
     QVERIFY(help);
     QCOMPARE(help->windowTitle(), "Fretloom Help");
     QCOMPARE(help->size(), QSize(312, 302));
@@ -109,10 +109,10 @@ void TestFrmHelp::windowSettings() {
              QApplication::palette().color(QPalette::Window));
 }
 
-void TestFrmHelp::viewSettings() {
-    frmHelp* help = pressHelp();
+void TestHelpWindow::viewSettings() {
+    HelpWindow* help = pressHelp();
     QVERIFY(help);
-    QTextBrowser* view = help->Rtb1();
+    QTextBrowser* view = help->view();
     QCOMPARE(help->findChild<QTextBrowser*>("Rtb1"), view);
     QCOMPARE(view->geometry(), QRect(0, 8, 313, 289));
     QCOMPARE(view->frameShadow(), QFrame::Sunken);
@@ -127,10 +127,10 @@ void TestFrmHelp::viewSettings() {
     QVERIFY(view->document()->size().width() <= view->viewport()->width());
 }
 
-void TestFrmHelp::textCannotBeChangedButCanBeCopied() {
-    frmHelp* help = pressHelp();
+void TestHelpWindow::textCannotBeChangedButCanBeCopied() {
+    HelpWindow* help = pressHelp();
     QVERIFY(help);
-    QTextBrowser* view = help->Rtb1();
+    QTextBrowser* view = help->view();
     const QString original = view->toPlainText();
     QApplication::clipboard()->setText("pasted");
 
@@ -148,39 +148,39 @@ void TestFrmHelp::textCannotBeChangedButCanBeCopied() {
     QVERIFY(QApplication::clipboard()->text().contains("Printing Patterns"));
 }
 
-void TestFrmHelp::opensAtTheTop() {
-    frmHelp* help = pressHelp();
+void TestHelpWindow::opensAtTheTop() {
+    HelpWindow* help = pressHelp();
     QVERIFY(help);
     QVERIFY(scrollBar(help)->maximum() > 0);
     QCOMPARE(scrollBar(help)->value(), 0);
 }
 
-void TestFrmHelp::helpTwiceShowsOneWindow() {
-    frmHelp* first = pressHelp();
+void TestHelpWindow::helpTwiceShowsOneWindow() {
+    HelpWindow* first = pressHelp();
     QVERIFY(first);
     QCOMPARE(pressHelp(), first);
     // The editor's Help goes the same way.
-    m_main->cmdHelp_Click();
-    QCOMPARE(helpWindows(), QList<frmHelp*>({first}));
+    test::press(*m_main, "cmdHelp");
+    QCOMPARE(helpWindows(), QList<HelpWindow*>({first}));
     QVERIFY(first->isVisible());
 }
 
-void TestFrmHelp::mainWindowStaysUsable() {
-    frmHelp* help = pressHelp();
+void TestHelpWindow::mainWindowStaysUsable() {
+    HelpWindow* help = pressHelp();
     QVERIFY(help);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(help->windowModality(), Qt::NonModal);
 
-    m_main->cboKey()->setCurrentText("C");
-    m_main->Text1()->setText("101011010101");
+    test::control<QComboBox>(*m_main, "cboKey")->setCurrentText("C");
+    test::setMask(*m_main, "101011010101");
     QTest::mouseClick(m_main->findChild<QPushButton*>("cmdView"), Qt::LeftButton);
-    QCOMPARE(m_main->txtFormula()->text(), "1234567");
-    QCOMPARE(helpWindows(), QList<frmHelp*>({help}));
+    QCOMPARE(test::control<QLineEdit>(*m_main, "txtFormula")->text(), "1234567");
+    QCOMPARE(helpWindows(), QList<HelpWindow*>({help}));
     QVERIFY(help->isVisible());
 }
 
-void TestFrmHelp::showingAgainKeepsTheScrollPosition() {
-    frmHelp* help = pressHelp();
+void TestHelpWindow::showingAgainKeepsTheScrollPosition() {
+    HelpWindow* help = pressHelp();
     QVERIFY(help);
     const int middle = scrollBar(help)->maximum() / 2;
     QVERIFY(middle > 0);
@@ -189,23 +189,23 @@ void TestFrmHelp::showingAgainKeepsTheScrollPosition() {
     QCOMPARE(scrollBar(help)->value(), middle);
 }
 
-void TestFrmHelp::reopenedAfterCloseStartsAtTheTop() {
-    QPointer<frmHelp> first = pressHelp();
+void TestHelpWindow::reopenedAfterCloseStartsAtTheTop() {
+    QPointer<HelpWindow> first = pressHelp();
     QVERIFY(first);
     scrollBar(first)->setValue(scrollBar(first)->maximum());
     QVERIFY(first->close());
     test::processDeletes();
     QVERIFY(first.isNull());
 
-    frmHelp* second = pressHelp();
+    HelpWindow* second = pressHelp();
     QVERIFY(second);
     QVERIFY(second->isVisible());
     QVERIFY(scrollBar(second)->maximum() > 0);
     QCOMPARE(scrollBar(second)->value(), 0);
 }
 
-void TestFrmHelp::exitClosesHelp() {
-    QPointer<frmHelp> help = pressHelp();
+void TestHelpWindow::exitClosesHelp() {
+    QPointer<HelpWindow> help = pressHelp();
     QVERIFY(help);
     QTest::mouseClick(m_main->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
     test::processDeletes();
@@ -215,13 +215,13 @@ void TestFrmHelp::exitClosesHelp() {
         QVERIFY2(!widget->isVisible(), qPrintable(widget->objectName()));
 }
 
-void TestFrmHelp::closingTheMainWindowClosesHelp() {
-    QPointer<frmHelp> help = pressHelp();
+void TestHelpWindow::closingTheMainWindowClosesHelp() {
+    QPointer<HelpWindow> help = pressHelp();
     QVERIFY(help);
     QVERIFY(m_main->close());
     test::processDeletes();
     QVERIFY(help.isNull());
 }
 
-QTEST_MAIN(TestFrmHelp)
-#include "tst_frmhelp.moc"
+QTEST_MAIN(TestHelpWindow)
+#include "tst_helpwindow.moc"

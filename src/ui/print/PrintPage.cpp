@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
-#include "ui/print/frmPrint.h"
+#include "ui/print/PrintPage.h"
 
 #include "ui/look/FixedLayoutStyle.h"
 #include "ui/look/WindowLook.h"
-#include "ui/print/PaperPictures.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QLabel>
@@ -39,7 +38,7 @@ QFont taglineFont() {
 
 } // namespace
 
-frmPrint::frmPrint(QWidget* parent)
+PrintPage::PrintPage(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_board(this) {
     setObjectName(QStringLiteral("frmPrint"));
     setFixedSize(kWidth, kHeight);
@@ -53,48 +52,51 @@ frmPrint::frmPrint(QWidget* parent)
     createLabels();
 }
 
-void frmPrint::createLabels() {
+void PrintPage::createLabels() {
     const QFont caption = boldFont(12);
-    m_Label1 = makeTextLineLabel(this, "Label1", caption, QPoint(24, 136));
-    m_Label2 = makeTextLineLabel(this, "Label2", caption, QPoint(88, 136));
-    m_Label3 = makeTextLineLabel(this, "Label3", caption, QPoint(328, 136));
-    m_Label3->setText(QStringLiteral("Formula:"));
-    m_Label3->resize(79, 15);
-    m_lblFormula = makeTextLineLabel(this, "lblFormula", caption, QPoint(416, 136));
+    m_keyLabel = makeTextLineLabel(this, "Label1", caption, QPoint(24, 136));
+    m_patternNameLabel = makeTextLineLabel(this, "Label2", caption, QPoint(88, 136));
+    m_formulaCaption = makeTextLineLabel(this, "Label3", caption, QPoint(328, 136));
+    m_formulaCaption->setText(QStringLiteral("Formula:"));
+    m_formulaCaption->resize(79, 15);
+    m_formulaLabel = makeTextLineLabel(this, "lblFormula", caption, QPoint(416, 136));
 
-    m_Label4 = makeTextLineLabel(this, "Label4", taglineFont(), QPoint(504, 160));
-    m_Label4->setText(QStringLiteral("Fretloom"));
-    const QFontMetrics tagline(m_Label4->font());
-    m_Label4->resize(tagline.horizontalAdvance(m_Label4->text()), tagline.height());
+    m_tagline = makeTextLineLabel(this, "Label4", taglineFont(), QPoint(504, 160));
+    m_tagline->setText(QStringLiteral("Fretloom"));
+    const QFontMetrics tagline(m_tagline->font());
+    m_tagline->resize(tagline.horizontalAdvance(m_tagline->text()), tagline.height());
 
-    for (QLabel* label : {m_Label1, m_Label2, m_lblFormula})
+    for (QLabel* label : {m_keyLabel, m_patternNameLabel, m_formulaLabel})
         setGrowingLabelText(label, QString());
 }
 
 // Keeps the label's left edge and widens it to the right with its text; what
 // reaches past the page's right edge is cut off there.
-void frmPrint::setGrowingLabelText(QLabel* label, const QString& text) {
+void PrintPage::setGrowingLabelText(QLabel* label, const QString& text) {
     label->setText(text);
     const QFontMetrics metrics(label->font());
     const int width = std::min(metrics.horizontalAdvance(text), kWidth - label->x());
     label->resize(width, std::max(kLineHeight, metrics.height()));
 }
 
-PictureCell* frmPrint::fretboardCell(int cell) const {
+PictureCell* PrintPage::fretboardCell(int cell) const {
     return m_board.cell(cell);
 }
 
-void frmPrint::Form_Load(const PrintPageContent& content) {
-    setGrowingLabelText(m_Label1, content.key);
-    setGrowingLabelText(m_Label2, content.patternName);
-    setGrowingLabelText(m_lblFormula, content.formulaText);
+void PrintPage::fill(const PrintPageContent& content) {
+    setGrowingLabelText(m_keyLabel, content.key);
+    setGrowingLabelText(m_patternNameLabel, content.patternName);
+    setGrowingLabelText(m_formulaLabel, content.formulaText);
     m_board.show(content.board);
+    m_content = content;
 }
 
-QPixmap frmPrint::paperPicture(const PictureCell& cell, int scale) const {
-    if (!m_paperPictures || cell.pictureName().isEmpty() || cell.pixmap().isNull())
-        return cell.pixmap();
-    return m_paperPictures->picture(cell.pictureName(), cell.pixmap(), scale);
+QList<PrintPage::Text> PrintPage::texts() const {
+    QList<Text> texts;
+    for (const QLabel* label :
+         {m_keyLabel, m_patternNameLabel, m_formulaCaption, m_formulaLabel, m_tagline})
+        texts.append({label->geometry(), label->font(), label->alignment(), label->text()});
+    return texts;
 }
 
 } // namespace fretloom

@@ -10,6 +10,7 @@
 
 #include "core/CustomPattern.h"
 #include "ui/editor/EditorPictures.h"
+#include "ui/editor/PatternEditorLayout.h"
 
 #include <QString>
 #include <QWidget>
@@ -35,21 +36,13 @@ struct CustomPatternChoice {
     friend bool operator==(const CustomPatternChoice&, const CustomPatternChoice&) = default;
 };
 
-class frmCustom : public QWidget {
+class PatternEditor : public QWidget {
     Q_OBJECT
   public:
-    frmCustom();
-    ~frmCustom() override;
+    PatternEditor();
+    ~PatternEditor() override;
 
     const CustomPattern& pattern() const { return m_pattern; }
-
-    void Add_Click(int slot);
-    void Remove_Click(int slot);
-    void optDots_Click();
-    void optNumbers_Click();
-    void CustomView_Click();
-    void CustomCancel_Click();
-    void cmdHelp_Click();
 
   signals:
     // Done: the pattern is ready, and the editor closes right after.
@@ -57,40 +50,40 @@ class frmCustom : public QWidget {
     // The help window belongs to the main window, which shows it.
     void helpRequested();
 
+  private slots:
+    void addSlot(int slot);
+    void removeSlot(int slot);
+    void switchTo(fretloom::ViewMode mode);
+    void done();
+
   private:
     // Open: an empty pattern in dots, every time the editor is loaded.
-    void Form_Load();
+    void startEmpty();
     void createControls();
+    void createSlotButtons();
     void createCells();
     void setTabOrder();
     void connectHandlers();
-    void switchTo(ViewMode mode);
     ViewMode viewMode() const;
     // Shows the one cell of each column that the working state names.
     void showColumns();
     PictureCell* columnCell(int slot, EditorCell cell) const;
-    PictureCell* cell(int image) const;
+    PictureCell* cell(int number) const;
 
     CustomPattern m_pattern;
     EditorPictures m_pictures;
 
-    QLabel* m_lblViewUsing = nullptr;
-    QRadioButton* m_optDots = nullptr;
-    QRadioButton* m_optNumbers = nullptr;
-    QLabel* m_Label8 = nullptr;
-    QLabel* m_lblAdd = nullptr;
-    QLabel* m_lblRemove = nullptr;
-    QLabel* m_Label9 = nullptr;
-    QLineEdit* m_CustomName = nullptr;
-    QLabel* m_Label10 = nullptr;
-    QPushButton* m_CustomView = nullptr;
-    QPushButton* m_CustomCancel = nullptr;
-    QPushButton* m_cmdHelp = nullptr;
-    // Command1..Command11 add slots 2..12, Command12..Command22 remove them.
+    QRadioButton* m_dotsOption = nullptr;
+    QRadioButton* m_numbersOption = nullptr;
+    QLineEdit* m_nameField = nullptr;
+    QPushButton* m_doneButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_helpButton = nullptr;
+    // The add and the remove button of slots 2..12.
     std::array<QPushButton*, kSlotCount - 1> m_addButtons{};
     std::array<QPushButton*, kSlotCount - 1> m_removeButtons{};
-    // Image1..Image36; there is no Image13.
-    std::array<PictureCell*, 36> m_cells{};
+    // Cells Image1.. by number; the root's dot cell does not exist.
+    std::array<PictureCell*, editorlayout::kCellNumbers> m_cells{};
 };
 
 } // namespace fretloom

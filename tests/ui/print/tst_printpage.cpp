@@ -8,10 +8,10 @@
 #include "support/PictureFolder.h"
 #include "support/PrintedSheet.h"
 #include "support/TopLevelWindows.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/PagePainting.h"
-#include "ui/print/frmPrint.h"
+#include "ui/print/PrintPage.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
@@ -40,11 +40,11 @@ const QString kDorian = "101101010110";
 
 // What the main window holds when Print is pressed.
 struct MainWindowState {
-    QString mask;
-    QString key;
+    QString mask = {};
+    QString key = {};
     bool numbers = false;
     bool view = false;
-    QString nameAfterView;         // set as Open sets it, after View
+    QString nameAfterView = {};    // set as Open sets it, after View
     QString formulaAfterView = {}; // set as the editor's Done sets it, after View
 };
 
@@ -54,18 +54,20 @@ Q_DECLARE_METATYPE(MainWindowState)
 
 namespace {
 
-void bringInto(Form1& window, const MainWindowState& state) {
-    window.Text1()->setText(state.mask);
-    window.cboKey()->setEditText(state.key);
-    (state.numbers ? window.optNumbers() : window.optDots())->setChecked(true);
+void bringInto(MainWindow& window, const MainWindowState& state) {
+    test::setMask(window, state.mask);
+    test::control<QComboBox>(window, "cboKey")->setEditText(state.key);
+    (state.numbers ? test::control<QRadioButton>(window, "optNumbers")
+                   : test::control<QRadioButton>(window, "optDots"))
+        ->setChecked(true);
     if (state.view)
-        window.cmdView_Click();
+        test::press(window, "cmdView");
     if (!state.nameAfterView.isNull()) {
-        window.Text2()->setText(state.nameAfterView);
-        window.lblPatName()->setText(state.nameAfterView);
+        test::setName(window, state.nameAfterView);
+        test::control<QLabel>(window, "lblPatName")->setText(state.nameAfterView);
     }
     if (!state.formulaAfterView.isNull())
-        window.txtFormula()->setText(state.formulaAfterView);
+        test::control<QLineEdit>(window, "txtFormula")->setText(state.formulaAfterView);
 }
 
 // Device pixels to the inch of the PDF a print is written to.
@@ -85,7 +87,7 @@ QImage blocks(const QImage& image, int factor) {
 }
 
 // Each picture the fretboard shows, once.
-QStringList picturesOnTheBoard(const Form1& window) {
+QStringList picturesOnTheBoard(const MainWindow& window) {
     QStringList names;
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
         if (const QString name = window.fretboardCell(cell)->pictureName(); !names.contains(name))
@@ -94,12 +96,12 @@ QStringList picturesOnTheBoard(const Form1& window) {
 }
 
 int topLevelPages() {
-    return int(test::topLevelWindows<frmPrint>().size());
+    return int(test::topLevelWindows<PrintPage>().size());
 }
 
 } // namespace
 
-class TestFrmPrint : public QObject {
+class TestPrintPage : public QObject {
     Q_OBJECT
   private slots:
     void init();
@@ -129,10 +131,10 @@ class TestFrmPrint : public QObject {
     void printerThatCannotStartIsReported();
 
   private:
-    std::unique_ptr<Form1> makeWindow(Printer* printer = nullptr);
+    std::unique_ptr<MainWindow> makeWindow(Printer* printer = nullptr);
     // The program's pictures in a folder of their own and an empty working
     // folder, as for the installed program.
-    std::unique_ptr<Form1> makeWindowWithProgramPictures(Printer* printer);
+    std::unique_ptr<MainWindow> makeWindowWithProgramPictures(Printer* printer);
 
     std::optional<test::MainWindowFixture> m_fixture;
     std::unique_ptr<PictureFolder> m_programFolder;
@@ -140,38 +142,38 @@ class TestFrmPrint : public QObject {
     std::optional<test::CurrentFolder> m_inWorking;
 };
 
-void TestFrmPrint::init() {
+void TestPrintPage::init() {
     m_fixture.emplace();
 }
 
-void TestFrmPrint::cleanup() {
+void TestPrintPage::cleanup() {
     m_inWorking.reset();
     m_working.reset();
     m_programFolder.reset();
     m_fixture.reset();
 }
 
-std::unique_ptr<Form1> TestFrmPrint::makeWindow(Printer* printer) {
+std::unique_ptr<MainWindow> TestPrintPage::makeWindow(Printer* printer) {
     auto window = m_fixture->makeWindow({.printer = printer});
     if (!window)
         qFatal("main window did not load");
     return window;
 }
 
-std::unique_ptr<Form1> TestFrmPrint::makeWindowWithProgramPictures(Printer* printer) {
+std::unique_ptr<MainWindow> TestPrintPage::makeWindowWithProgramPictures(Printer* printer) {
     m_programFolder = std::make_unique<PictureFolder>();
     m_working = std::make_unique<QTemporaryDir>();
     m_inWorking.emplace(m_working->path());
     auto window = m_fixture->makeWindow(
         {.load = false, .printer = printer, .fallbackFolders = {m_programFolder->path()}});
     m_fixture->loader().setScale(1);
-    if (!window->Form_Load())
+    if (!window->start())
         qFatal("main window did not load");
     return window;
 }
 
-void TestFrmPrint::pageFrame() {
-    frmPrint page;
+void TestPrintPage::pageFrame() {
+    PrintPage page;
     QCOMPARE(page.objectName(), "frmPrint");
     QCOMPARE(page.size(), QSize(629, 214));
     QVERIFY(page.windowFlags() & Qt::FramelessWindowHint);
@@ -185,8 +187,8 @@ void TestFrmPrint::pageFrame() {
     QVERIFY(!page.isVisible());
 }
 
-void TestFrmPrint::cellsFollowTheModel() {
-    frmPrint page;
+void TestPrintPage::cellsFollowTheModel() {
+    PrintPage page;
     QCOMPARE(page.findChildren<PictureCell*>().size(), 177);
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
         const auto* picture = page.findChild<PictureCell*>(QStringLiteral("Image%1").arg(cell));
@@ -199,8 +201,8 @@ void TestFrmPrint::cellsFollowTheModel() {
     }
 }
 
-void TestFrmPrint::fixedLabels() {
-    frmPrint page;
+void TestPrintPage::fixedLabels() {
+    PrintPage page;
     const auto* formula = page.findChild<QLabel*>("Label3");
     QCOMPARE(formula->text(), "Formula:");
     QCOMPARE(formula->geometry(), QRect(328, 136, 79, 15));
@@ -221,7 +223,7 @@ void TestFrmPrint::fixedLabels() {
     QCOMPARE(tagline->height(), metrics.height());
 }
 
-void TestFrmPrint::labelsCopiedFromMainWindow_data() {
+void TestPrintPage::labelsCopiedFromMainWindow_data() {
     QTest::addColumn<MainWindowState>("state");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("name");
@@ -235,30 +237,57 @@ void TestFrmPrint::labelsCopiedFromMainWindow_data() {
                               << ""
                               << "";
     QTest::newRow("after View of the chromatic formula")
-        << MainWindowState{"111111111111", "F", true, true, {}} << "F"
+        << MainWindowState{.mask = "111111111111", .key = "F", .numbers = true, .view = true} << "F"
         << ""
         << "1b22b334b55b66b77";
-    QTest::newRow("after View") << MainWindowState{kMajor, "C", false, true, "Ionian"} << "C"
+    QTest::newRow("after View") << MainWindowState{.mask = kMajor,
+                                                   .key = "C",
+                                                   .numbers = false,
+                                                   .view = true,
+                                                   .nameAfterView = "Ionian"}
+                                << "C"
                                 << "Ionian"
                                 << "1234567";
-    QTest::newRow("Open without View")
-        << MainWindowState{kDorian, "A#(Bb)", true, true, "Dorian"} << "A#(Bb)"
-        << "Dorian"
-        << "12b3456b7";
-    QTest::newRow("empty key") << MainWindowState{kMajor, "", false, false, "Ionian"} << ""
+    QTest::newRow("Open without View") << MainWindowState{.mask = kDorian,
+                                                          .key = "A#(Bb)",
+                                                          .numbers = true,
+                                                          .view = true,
+                                                          .nameAfterView = "Dorian"}
+                                       << "A#(Bb)"
+                                       << "Dorian"
+                                       << "12b3456b7";
+    QTest::newRow("empty key") << MainWindowState{.mask = kMajor,
+                                                  .key = "",
+                                                  .numbers = false,
+                                                  .view = false,
+                                                  .nameAfterView = "Ionian"}
+                               << ""
                                << "Ionian"
                                << "";
-    QTest::newRow("widest 24-character name")
-        << MainWindowState{kMajor, "G#(Ab)", false, true, widestName} << "G#(Ab)" << widestName
-        << "1234567";
-    QTest::newRow("name past the right edge")
-        << MainWindowState{kMajor, "E", false, true, longName} << "E" << longName << "1234567";
+    QTest::newRow("widest 24-character name") << MainWindowState{.mask = kMajor,
+                                                                 .key = "G#(Ab)",
+                                                                 .numbers = false,
+                                                                 .view = true,
+                                                                 .nameAfterView = widestName}
+                                              << "G#(Ab)" << widestName << "1234567";
+    QTest::newRow("name past the right edge") << MainWindowState{.mask = kMajor,
+                                                                 .key = "E",
+                                                                 .numbers = false,
+                                                                 .view = true,
+                                                                 .nameAfterView = longName}
+                                              << "E" << longName << "1234567";
     QTest::newRow("the editor's spaced chromatic formula")
-        << MainWindowState{"111111111111", "F", true, true, "Chromatic", spacedChromatic} << "F"
+        << MainWindowState{.mask = "111111111111",
+                           .key = "F",
+                           .numbers = true,
+                           .view = true,
+                           .nameAfterView = "Chromatic",
+                           .formulaAfterView = spacedChromatic}
+        << "F"
         << "Chromatic" << spacedChromatic;
 }
 
-void TestFrmPrint::labelsCopiedFromMainWindow() {
+void TestPrintPage::labelsCopiedFromMainWindow() {
     QFETCH(MainWindowState, state);
     QFETCH(QString, key);
     QFETCH(QString, name);
@@ -267,8 +296,8 @@ void TestFrmPrint::labelsCopiedFromMainWindow() {
     auto window = makeWindow();
     bringInto(*window, state);
     QCOMPARE(m_fixture->dialogs().messages.size(), 0);
-    frmPrint page;
-    page.Form_Load(window->printPageContent());
+    PrintPage page;
+    page.fill(window->printPageContent());
 
     struct Expected {
         const char* label;
@@ -299,43 +328,45 @@ void TestFrmPrint::labelsCopiedFromMainWindow() {
     // The long texts do reach the edge and are cut there.
     const QString tag = QTest::currentDataTag();
     if (tag == "name past the right edge") {
-        const auto* cut = page.Label2();
+        const auto* cut = page.patternNameLabel();
         QCOMPARE(cut->geometry().right(), 628);
         QVERIFY(QFontMetrics(cut->font()).horizontalAdvance(cut->text()) > cut->width());
     }
 }
 
-void TestFrmPrint::markupIsShownLiterally() {
+void TestPrintPage::markupIsShownLiterally() {
     auto window = makeWindow();
-    window->cboKey()->setEditText("<b>C</b>");
-    window->lblPatName()->setText("<i>x</i>");
-    frmPrint page;
-    page.Form_Load(window->printPageContent());
+    test::control<QComboBox>(*window, "cboKey")->setEditText("<b>C</b>");
+    test::control<QLabel>(*window, "lblPatName")->setText("<i>x</i>");
+    PrintPage page;
+    page.fill(window->printPageContent());
     for (const char* name : {"Label1", "Label2"}) {
         const auto* label = page.findChild<QLabel*>(name);
         QCOMPARE(label->textFormat(), Qt::PlainText);
         // As plain text the tags take their own width on the page.
         QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
     }
-    QCOMPARE(page.Label1()->text(), "<b>C</b>");
-    QCOMPARE(page.Label2()->text(), "<i>x</i>");
+    QCOMPARE(page.keyLabel()->text(), "<b>C</b>");
+    QCOMPARE(page.patternNameLabel()->text(), "<i>x</i>");
 }
 
-void TestFrmPrint::cellsShareMainWindowPictures_data() {
+void TestPrintPage::cellsShareMainWindowPictures_data() {
     QTest::addColumn<MainWindowState>("state");
     QTest::newRow("start-up") << MainWindowState{};
-    QTest::newRow("major in C as dots") << MainWindowState{kMajor, "C", false, true, {}};
-    QTest::newRow("dorian in F# as numbers") << MainWindowState{kDorian, "F#(Gb)", true, true, {}};
+    QTest::newRow("major in C as dots")
+        << MainWindowState{.mask = kMajor, .key = "C", .numbers = false, .view = true};
+    QTest::newRow("dorian in F# as numbers")
+        << MainWindowState{.mask = kDorian, .key = "F#(Gb)", .numbers = true, .view = true};
 }
 
-void TestFrmPrint::cellsShareMainWindowPictures() {
+void TestPrintPage::cellsShareMainWindowPictures() {
     QFETCH(MainWindowState, state);
     auto window = makeWindow();
     bringInto(*window, state);
     const int readsBefore = m_fixture->loader().readCount();
 
-    frmPrint page;
-    page.Form_Load(window->printPageContent());
+    PrintPage page;
+    page.fill(window->printPageContent());
     QCOMPARE(m_fixture->loader().readCount(), readsBefore);
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
         const PictureCell* source = window->fretboardCell(cell);
@@ -352,7 +383,7 @@ void TestFrmPrint::cellsShareMainWindowPictures() {
     }
 }
 
-void TestFrmPrint::pageOnSheet_data() {
+void TestPrintPage::pageOnSheet_data() {
     QTest::addColumn<QRectF>("paper");
     QTest::addColumn<QRectF>("printable");
     QTest::addColumn<double>("dpi");
@@ -384,7 +415,7 @@ void TestFrmPrint::pageOnSheet_data() {
                                   << QRectF(48, 500 - 107 * fit, 604, 214 * fit) << 1;
 }
 
-void TestFrmPrint::pageOnSheet() {
+void TestPrintPage::pageOnSheet() {
     QFETCH(QRectF, paper);
     QFETCH(QRectF, printable);
     QFETCH(double, dpi);
@@ -403,7 +434,7 @@ void TestFrmPrint::pageOnSheet() {
     QCOMPARE(got.pictureScale, scale);
 }
 
-void TestFrmPrint::printsOnePdfPageMatchingTheWindow_data() {
+void TestPrintPage::printsOnePdfPageMatchingTheWindow_data() {
     QTest::addColumn<int>("paper");
     QTest::addColumn<QSizeF>("sheetPoints"); // turned across
     QTest::addColumn<int>("scale");          // device pixels a page pixel at 1200 dpi
@@ -411,7 +442,7 @@ void TestFrmPrint::printsOnePdfPageMatchingTheWindow_data() {
     QTest::newRow("Letter") << int(QPageSize::Letter) << QSizeF(792, 612) << 19;
 }
 
-void TestFrmPrint::printsOnePdfPageMatchingTheWindow() {
+void TestPrintPage::printsOnePdfPageMatchingTheWindow() {
     QFETCH(int, paper);
     QFETCH(QSizeF, sheetPoints);
     QFETCH(int, scale);
@@ -419,8 +450,10 @@ void TestFrmPrint::printsOnePdfPageMatchingTheWindow() {
     const QString pdf = out.filePath("page.pdf");
     PdfFilePrinter printer(pdf, QPageSize::PageSizeId(paper));
     auto window = makeWindowWithProgramPictures(&printer);
-    bringInto(*window, {kMajor, "C", false, true, "<i>x</i>"});
-    QTest::mouseClick(window->cmdPrint(), Qt::LeftButton);
+    bringInto(
+        *window,
+        {.mask = kMajor, .key = "C", .numbers = false, .view = true, .nameAfterView = "<i>x</i>"});
+    QTest::mouseClick(test::control<QPushButton>(*window, "cmdPrint"), Qt::LeftButton);
 
     QCOMPARE(printer.printCount(), 1);
     QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
@@ -453,8 +486,8 @@ void TestFrmPrint::printsOnePdfPageMatchingTheWindow() {
 
     // The line of text grows with the page: "Formula:" as high as the
     // window's capitals.
-    frmPrint shown;
-    const double capitals = QFontMetricsF(shown.Label3()->font()).capHeight();
+    PrintPage shown;
+    const double capitals = QFontMetricsF(shown.formulaCaption()->font()).capHeight();
     const QRect formula = test::inkBounds(sheet, page.toSheet(QRect(328, 132, 79, 24)));
     QVERIFY2(qAbs(formula.height() / 4.0 - capitals) <= 1.5,
              qPrintable(QStringLiteral("\"Formula:\" %1 page pixels high, capitals %2")
@@ -465,17 +498,19 @@ void TestFrmPrint::printsOnePdfPageMatchingTheWindow() {
 // The program's own pictures on paper are drawn afresh for the sheet: each
 // picture in the PDF holds exactly the artwork at the sheet's scale, one
 // picture pixel to a device pixel, stored losslessly and never smoothed.
-void TestFrmPrint::printsThePicturesDrawnAfreshForTheSheet_data() {
+void TestPrintPage::printsThePicturesDrawnAfreshForTheSheet_data() {
     QTest::addColumn<int>("paper");
     QTest::addColumn<int>("scale");
     QTest::addColumn<MainWindowState>("state");
     QTest::newRow("A4, major as dots")
-        << int(QPageSize::A4) << 20 << MainWindowState{kMajor, "C", false, true, {}};
+        << int(QPageSize::A4) << 20
+        << MainWindowState{.mask = kMajor, .key = "C", .numbers = false, .view = true};
     QTest::newRow("Letter, Dorian as numbers")
-        << int(QPageSize::Letter) << 19 << MainWindowState{kDorian, "F#(Gb)", true, true, {}};
+        << int(QPageSize::Letter) << 19
+        << MainWindowState{.mask = kDorian, .key = "F#(Gb)", .numbers = true, .view = true};
 }
 
-void TestFrmPrint::printsThePicturesDrawnAfreshForTheSheet() {
+void TestPrintPage::printsThePicturesDrawnAfreshForTheSheet() {
     QFETCH(int, paper);
     QFETCH(int, scale);
     QFETCH(MainWindowState, state);
@@ -485,7 +520,7 @@ void TestFrmPrint::printsThePicturesDrawnAfreshForTheSheet() {
     auto window = makeWindowWithProgramPictures(&printer);
     bringInto(*window, state);
     const int reads = m_fixture->loader().readCount();
-    window->cmdPrint_Click();
+    test::press(*window, "cmdPrint");
     QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
              qPrintable(m_fixture->dialogs().messages.value(0).text));
     // Drawn, not read.
@@ -513,7 +548,7 @@ void TestFrmPrint::printsThePicturesDrawnAfreshForTheSheet() {
 // A picture of the user's own, in the working folder, is printed as it is:
 // each of its pixels a square block, its @2x file taken where the sheet's
 // scale is even.
-void TestFrmPrint::printKeepsTheUsersOwnPicture_data() {
+void TestPrintPage::printKeepsTheUsersOwnPicture_data() {
     QTest::addColumn<int>("paper");
     QTest::addColumn<int>("scale");
     QTest::addColumn<bool>("withDoubleSize");
@@ -523,7 +558,7 @@ void TestFrmPrint::printKeepsTheUsersOwnPicture_data() {
     QTest::newRow("Letter, with its @2x") << int(QPageSize::Letter) << 19 << true << false;
 }
 
-void TestFrmPrint::printKeepsTheUsersOwnPicture() {
+void TestPrintPage::printKeepsTheUsersOwnPicture() {
     QFETCH(int, paper);
     QFETCH(int, scale);
     QFETCH(bool, withDoubleSize);
@@ -549,10 +584,10 @@ void TestFrmPrint::printKeepsTheUsersOwnPicture() {
     if (withDoubleSize)
         QVERIFY(ownDouble.save(QDir::current().filePath("dot@2x.bmp"), "BMP"));
 
-    bringInto(*window, {kMajor, "C", false, true, {}});
+    bringInto(*window, {.mask = kMajor, .key = "C", .numbers = false, .view = true});
     const QStringList names = picturesOnTheBoard(*window);
     QVERIFY(names.contains("dot.bmp"));
-    window->cmdPrint_Click();
+    test::press(*window, "cmdPrint");
     QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
              qPrintable(m_fixture->dialogs().messages.value(0).text));
 
@@ -578,14 +613,14 @@ void TestFrmPrint::printKeepsTheUsersOwnPicture() {
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
 }
 
-void TestFrmPrint::aPictureGoneFromDiskPrintsAsShown() {
+void TestPrintPage::aPictureGoneFromDiskPrintsAsShown() {
     QTemporaryDir out;
     const QString pdf = out.filePath("page.pdf");
     PdfFilePrinter printer(pdf);
     auto window = makeWindow(&printer);
-    bringInto(*window, {kMajor, "C", false, true, {}});
+    bringInto(*window, {.mask = kMajor, .key = "C", .numbers = false, .view = true});
     QVERIFY(QFile::remove(m_fixture->filePath("dot.bmp")));
-    window->cmdPrint_Click();
+    test::press(*window, "cmdPrint");
     QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
              qPrintable(m_fixture->dialogs().messages.value(0).text));
 
@@ -604,17 +639,21 @@ void TestFrmPrint::aPictureGoneFromDiskPrintsAsShown() {
     }));
 }
 
-void TestFrmPrint::printingTwiceGivesTheSamePage() {
+void TestPrintPage::printingTwiceGivesTheSamePage() {
     QTemporaryDir out;
     PdfFilePrinter first(out.filePath("first.pdf"));
     PdfFilePrinter second(out.filePath("second.pdf"));
     auto window = makeWindow(&first);
-    bringInto(*window, {kDorian, "D", true, true, "Dorian"});
-    window->cmdPrint_Click();
+    bringInto(
+        *window,
+        {.mask = kDorian, .key = "D", .numbers = true, .view = true, .nameAfterView = "Dorian"});
+    test::press(*window, "cmdPrint");
     auto again = makeWindow(&second);
-    bringInto(*again, {kDorian, "D", true, true, "Dorian"});
-    again->cmdPrint_Click();
-    again->cmdPrint_Click();
+    bringInto(
+        *again,
+        {.mask = kDorian, .key = "D", .numbers = true, .view = true, .nameAfterView = "Dorian"});
+    test::press(*again, "cmdPrint");
+    test::press(*again, "cmdPrint");
     QCOMPARE(second.printCount(), 2);
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
     const QImage a = test::renderPdf(out.filePath("first.pdf"), 96);
@@ -623,24 +662,24 @@ void TestFrmPrint::printingTwiceGivesTheSamePage() {
     QCOMPARE(a, b);
 }
 
-void TestFrmPrint::pageIsBuiltAnewAndDropped() {
+void TestPrintPage::pageIsBuiltAnewAndDropped() {
     auto window = makeWindow();
     const test::RecordingPrinter& printer = m_fixture->printer();
-    bringInto(*window, {kMajor, "E", false, true, {}});
-    window->cmdPrint_Click();
+    bringInto(*window, {.mask = kMajor, .key = "E", .numbers = false, .view = true});
+    test::press(*window, "cmdPrint");
     QVERIFY(!printer.pageWasVisible);
     QCOMPARE(printer.key, "E");
     QVERIFY(printer.page.isNull());
     QCOMPARE(topLevelPages(), 0);
 
     // The next Print reads the main window anew.
-    window->cboKey()->setEditText("B");
-    window->cmdPrint_Click();
+    test::control<QComboBox>(*window, "cboKey")->setEditText("B");
+    test::press(*window, "cmdPrint");
     QCOMPARE(printer.key, "B");
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
 
-void TestFrmPrint::failuresAreReported_data() {
+void TestPrintPage::failuresAreReported_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("printerName");
     QTest::addColumn<QString>("reason");
@@ -657,14 +696,14 @@ void TestFrmPrint::failuresAreReported_data() {
         << "" << QStringList{"not printed", "\"Laser <b>2</b>\""};
 }
 
-void TestFrmPrint::failuresAreReported() {
+void TestPrintPage::failuresAreReported() {
     QFETCH(int, status);
     QFETCH(QString, printerName);
     QFETCH(QString, reason);
     QFETCH(QStringList, textParts);
     test::RecordingPrinter printer({PrintResult::Status(status), printerName, reason});
     auto window = makeWindow(&printer);
-    window->cmdPrint_Click();
+    test::press(*window, "cmdPrint");
 
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
     const auto& message = m_fixture->dialogs().messages.first();
@@ -675,19 +714,19 @@ void TestFrmPrint::failuresAreReported() {
     QCOMPARE(topLevelPages(), 0);
     // The main window goes on as it was.
     QCOMPARE(window->fretboardCell(fretboard::kNutCell)->pictureName(), "nut.bmp");
-    QVERIFY(window->cmdPrint()->isEnabled());
+    QVERIFY(test::control<QPushButton>(*window, "cmdPrint")->isEnabled());
 }
 
-void TestFrmPrint::printerThatCannotStartIsReported() {
+void TestPrintPage::printerThatCannotStartIsReported() {
     // The PDF cannot be created, so painting cannot start.
     PdfFilePrinter printer(QDir(m_fixture->path()).filePath("missing/folder/page.pdf"));
     auto window = makeWindow(&printer);
-    window->cmdPrint_Click();
+    test::press(*window, "cmdPrint");
     QCOMPARE(printer.printCount(), 1);
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
     QVERIFY(m_fixture->dialogs().messages.first().text.contains("was not printed"));
     QCOMPARE(topLevelPages(), 0);
 }
 
-QTEST_MAIN(TestFrmPrint)
-#include "tst_frmprint.moc"
+QTEST_MAIN(TestPrintPage)
+#include "tst_printpage.moc"

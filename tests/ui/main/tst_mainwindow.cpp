@@ -4,7 +4,7 @@
 #include "core/Fretboard.h"
 #include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
-#include "ui/main/Form1.h"
+#include "ui/main/MainWindow.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -28,7 +28,7 @@ namespace {
 
 const char* const kMajor = "101011010101";
 
-QStringList cellPictures(const Form1& window, const QString& prefix, int count) {
+QStringList cellPictures(const MainWindow& window, const QString& prefix, int count) {
     QStringList names;
     for (int i = 1; i <= count; ++i)
         names << window.findChild<PictureCell*>(prefix + QString::number(i))->pictureName();
@@ -37,7 +37,7 @@ QStringList cellPictures(const Form1& window, const QString& prefix, int count) 
 
 } // namespace
 
-class TestForm1 : public QObject {
+class TestMainWindow : public QObject {
     Q_OBJECT
   private slots:
     void init();
@@ -60,29 +60,31 @@ class TestForm1 : public QObject {
     void missingPictureDuringViewChangesNothing();
     void picturesFallBackToProgramFolder();
     void nameLabelShowsPlainText();
+    void patternNameIsHeldToItsLength_data();
+    void patternNameIsHeldToItsLength();
     void exitAndFrameCloseEndTheWindow();
 
   private:
-    std::unique_ptr<Form1> makeWindow(QStringList fallback = {});
+    std::unique_ptr<MainWindow> makeWindow(QStringList fallback = {});
 
     std::optional<test::MainWindowFixture> m_fixture;
 };
 
-void TestForm1::init() {
+void TestMainWindow::init() {
     m_fixture.emplace();
 }
 
-void TestForm1::cleanup() {
+void TestMainWindow::cleanup() {
     m_fixture.reset();
 }
 
-std::unique_ptr<Form1> TestForm1::makeWindow(QStringList fallback) {
+std::unique_ptr<MainWindow> TestMainWindow::makeWindow(QStringList fallback) {
     return m_fixture->makeWindow({.load = false, .fallbackFolders = fallback});
 }
 
-void TestForm1::startupState() {
+void TestMainWindow::startupState() {
     auto window = makeWindow();
-    QVERIFY(window->Form_Load());
+    QVERIFY(window->start());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
@@ -99,31 +101,31 @@ void TestForm1::startupState() {
     QCOMPARE(cellPictures(*window, "Imagep", 12), QStringList(12, QString()));
     QVERIFY(window->findChild<PictureCell*>("Imagep1")->pixmap().isNull());
 
-    QCOMPARE(window->cboKey()->currentText(), QString());
-    QCOMPARE(window->cboKey()->currentIndex(), -1);
-    QVERIFY(window->optDots()->isChecked());
-    QVERIFY(!window->optNumbers()->isChecked());
-    QCOMPARE(window->lblPatName()->text(), QString());
-    QCOMPARE(window->txtFormula()->text(), QString());
-    QVERIFY(window->txtFormula()->isReadOnly());
-    QCOMPARE(window->Text1()->text(), QString());
-    QCOMPARE(window->Text2()->text(), QString());
-    QVERIFY(!window->Text1()->isVisible());
-    QVERIFY(!window->Text2()->isVisible());
-    QCOMPARE(window->Text2()->maxLength(), 24);
-    QVERIFY(window->cmdPrint()->isEnabled());
+    QCOMPARE(test::control<QComboBox>(*window, "cboKey")->currentText(), QString());
+    QCOMPARE(test::control<QComboBox>(*window, "cboKey")->currentIndex(), -1);
+    QVERIFY(test::control<QRadioButton>(*window, "optDots")->isChecked());
+    QVERIFY(!test::control<QRadioButton>(*window, "optNumbers")->isChecked());
+    QCOMPARE(test::control<QLabel>(*window, "lblPatName")->text(), QString());
+    QCOMPARE(test::control<QLineEdit>(*window, "txtFormula")->text(), QString());
+    QVERIFY(test::control<QLineEdit>(*window, "txtFormula")->isReadOnly());
+    QCOMPARE(window->pattern().mask, QString());
+    QCOMPARE(window->pattern().name, QString());
+    // The pattern is a value of the window, in no hidden field.
+    QVERIFY(!window->findChild<QLineEdit*>("Text1"));
+    QVERIFY(!window->findChild<QLineEdit*>("Text2"));
+    QVERIFY(test::control<QPushButton>(*window, "cmdPrint")->isEnabled());
     QCOMPARE(window->focusWidget(), window->findChild<QPushButton*>("cmdView"));
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
 
     QStringList keys;
-    for (int i = 0; i < window->cboKey()->count(); ++i)
-        keys << window->cboKey()->itemText(i);
+    for (int i = 0; i < test::control<QComboBox>(*window, "cboKey")->count(); ++i)
+        keys << test::control<QComboBox>(*window, "cboKey")->itemText(i);
     QCOMPARE(keys, QStringList({"C", "C#(Db)", "D", "D#(Eb)", "E", "F", "F#(Gb)", "G", "G#(Ab)",
                                 "A", "A#(Bb)", "B"}));
-    QVERIFY(window->cboKey()->isEditable());
+    QVERIFY(test::control<QComboBox>(*window, "cboKey")->isEditable());
 }
 
-void TestForm1::controlsLaidOut_data() {
+void TestMainWindow::controlsLaidOut_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("text");
@@ -145,10 +147,6 @@ void TestForm1::controlsLaidOut_data() {
                                 << "";
     QTest::newRow("txtFormula") << "txtFormula" << QRect(328, 208, 225, 19) << ""
                                 << "";
-    QTest::newRow("Text1") << "Text1" << QRect(168, 240, 153, 19) << ""
-                           << "";
-    QTest::newRow("Text2") << "Text2" << QRect(360, 240, 161, 19) << ""
-                           << "";
     QTest::newRow("cmdOpen") << "cmdOpen" << QRect(8, 248, 81, 33) << "&Open" << viewTip;
     QTest::newRow("cmdView") << "cmdView" << QRect(96, 248, 81, 33) << "&View" << viewTip;
     QTest::newRow("cmdSave") << "cmdSave" << QRect(184, 248, 81, 33) << "&Save" << viewTip;
@@ -166,7 +164,7 @@ void TestForm1::controlsLaidOut_data() {
             << "";
 }
 
-void TestForm1::controlsLaidOut() {
+void TestMainWindow::controlsLaidOut() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
@@ -186,9 +184,9 @@ void TestForm1::controlsLaidOut() {
     }
 }
 
-void TestForm1::fretboardCellsFollowTheModel() {
+void TestMainWindow::fretboardCellsFollowTheModel() {
     auto window = makeWindow();
-    QVERIFY(window->Form_Load());
+    QVERIFY(window->start());
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
         auto* widget = window->findChild<PictureCell*>(QString("Image%1").arg(cell));
         QVERIFY(widget);
@@ -199,7 +197,7 @@ void TestForm1::fretboardCellsFollowTheModel() {
         const QSize picture = cell == 151 ? QSize(9, 97) : QSize(r.width == 9 ? 9 : 24, 16);
         QCOMPARE(widget->size(), picture);
     }
-    auto* name = window->lblPatName();
+    auto* name = test::control<QLabel>(*window, "lblPatName");
     QCOMPARE(name->geometry().center().x(), 313);
     QCOMPARE(name->y(), 136);
     QCOMPARE(name->font().weight(), QFont::Bold);
@@ -207,9 +205,9 @@ void TestForm1::fretboardCellsFollowTheModel() {
     QVERIFY(name->alignment() & Qt::AlignHCenter);
 }
 
-void TestForm1::tabOrder() {
+void TestMainWindow::tabOrder() {
     auto window = makeWindow();
-    QVERIFY(window->Form_Load());
+    QVERIFY(window->start());
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -229,7 +227,7 @@ void TestForm1::tabOrder() {
                           "cboKey", "cmdOpen", "cmdSave", "cmdView", "cmdExit"}));
 }
 
-void TestForm1::viewDrawsMajorInC_data() {
+void TestMainWindow::viewDrawsMajorInC_data() {
     QTest::addColumn<bool>("numbers");
     QTest::addColumn<QStringList>("row");
     QTest::addColumn<QString>("image1");
@@ -251,18 +249,20 @@ void TestForm1::viewDrawsMajorInC_data() {
                              << "1.bmp";
 }
 
-void TestForm1::viewDrawsMajorInC() {
+void TestMainWindow::viewDrawsMajorInC() {
     QFETCH(bool, numbers);
     QFETCH(QStringList, row);
     QFETCH(QString, image1);
     QFETCH(QString, image2);
     QFETCH(QString, image9);
     auto window = makeWindow();
-    QVERIFY(window->Form_Load());
-    window->Text1()->setText(kMajor);
-    window->Text2()->setText("Major");
-    window->cboKey()->setCurrentIndex(0);
-    QTest::mouseClick(numbers ? window->optNumbers() : window->optDots(), Qt::LeftButton);
+    QVERIFY(window->start());
+    test::setMask(*window, kMajor);
+    test::setName(*window, "Major");
+    test::control<QComboBox>(*window, "cboKey")->setCurrentIndex(0);
+    QTest::mouseClick(numbers ? test::control<QRadioButton>(*window, "optNumbers")
+                              : test::control<QRadioButton>(*window, "optDots"),
+                      Qt::LeftButton);
     QTest::mouseClick(window->findChild<QPushButton*>("cmdView"), Qt::LeftButton);
 
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
@@ -272,65 +272,53 @@ void TestForm1::viewDrawsMajorInC() {
     QCOMPARE(window->fretboardCell(3)->pictureName(), "space.bmp");
     for (int cell : {9, 27, 134})
         QCOMPARE(window->fretboardCell(cell)->pictureName(), image9);
-    QCOMPARE(window->txtFormula()->text(), "1234567");
+    QCOMPARE(test::control<QLineEdit>(*window, "txtFormula")->text(), "1234567");
     QVERIFY(!window->fretboardCell(9)->pixmap().isNull());
     // View touches neither the pattern, the nut nor the markers.
-    QCOMPARE(window->Text1()->text(), kMajor);
-    QCOMPARE(window->Text2()->text(), "Major");
+    QCOMPARE(window->pattern().mask, kMajor);
+    QCOMPARE(window->pattern().name, "Major");
     for (int cell = 151; cell <= fretboard::kCells; ++cell)
         QCOMPARE(window->fretboardCell(cell)->pictureName(),
                  QString::fromLatin1(fretboard::startupPicture(cell)));
 }
 
-void TestForm1::viewReadsEachPictureOnce() {
+void TestMainWindow::viewReadsEachPictureOnce() {
     auto window = makeWindow();
-    QVERIFY(window->Form_Load());
-    QCOMPARE(m_fixture->loader().readCount(), 6);
-    window->Text1()->setText("111111111111");
-    window->cboKey()->setEditText("E");
-    window->optNumbers()->setChecked(true);
-    window->cmdView_Click();
-    QCOMPARE(m_fixture->loader().readCount(), 6 + 12);
-    window->optDots()->setChecked(true);
-    window->Text1()->setText(kMajor);
-    window->cmdView_Click();
-    QCOMPARE(m_fixture->loader().readCount(), 6 + 12 + 3);
-    // Cells showing the same picture share one pixmap.
-    QCOMPARE(window->fretboardCell(2)->pixmap().cacheKey(),
-             window->fretboardCell(4)->pixmap().cacheKey());
+    QVERIFY(window->start());
+    test::checkEachPictureReadOncePerView(*window, m_fixture->loader());
 }
 
-void TestForm1::viewTwiceGivesTheSameResult() {
+void TestMainWindow::viewTwiceGivesTheSameResult() {
     auto window = makeWindow();
-    QVERIFY(window->Form_Load());
-    window->Text1()->setText("100101010010");
-    window->cboKey()->setEditText("A#(Bb)");
-    window->cmdView_Click();
+    QVERIFY(window->start());
+    test::setMask(*window, "100101010010");
+    test::control<QComboBox>(*window, "cboKey")->setEditText("A#(Bb)");
+    test::press(*window, "cmdView");
     const QStringList first =
         cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12);
-    const QString text = window->txtFormula()->text();
-    window->cmdView_Click();
+    const QString text = test::control<QLineEdit>(*window, "txtFormula")->text();
+    test::press(*window, "cmdView");
     QCOMPARE(cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12), first);
-    QCOMPARE(window->txtFormula()->text(), text);
+    QCOMPARE(test::control<QLineEdit>(*window, "txtFormula")->text(), text);
     QCOMPARE(text, "1b345b7");
 }
 
-void TestForm1::viewSeesAChangedPictureFile() {
+void TestMainWindow::viewSeesAChangedPictureFile() {
     auto window = makeWindow();
-    QVERIFY(window->Form_Load());
-    window->Text1()->setText(kMajor);
-    window->cboKey()->setEditText("C");
-    window->cmdView_Click();
+    QVERIFY(window->start());
+    test::setMask(*window, kMajor);
+    test::control<QComboBox>(*window, "cboKey")->setEditText("C");
+    test::press(*window, "cmdView");
     QCOMPARE(window->fretboardCell(1)->pixmap().toImage().pixelColor(11, 1), QColor(Qt::white));
 
     QImage red(24, 16, QImage::Format_RGB32);
     red.fill(Qt::red);
     QVERIFY(red.save(m_fixture->filePath("dot.bmp"), "BMP"));
-    window->cmdView_Click();
+    test::press(*window, "cmdView");
     QCOMPARE(window->fretboardCell(1)->pixmap().toImage().pixelColor(11, 1), QColor(Qt::red));
 }
 
-void TestForm1::viewWithoutKnownKey_data() {
+void TestMainWindow::viewWithoutKnownKey_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("mask");
     QTest::newRow("empty key, no pattern ever loaded") << ""
@@ -340,50 +328,50 @@ void TestForm1::viewWithoutKnownKey_data() {
     QTest::newRow("part of a key name") << "C#" << kMajor;
 }
 
-void TestForm1::viewWithoutKnownKey() {
+void TestMainWindow::viewWithoutKnownKey() {
     QFETCH(QString, key);
     QFETCH(QString, mask);
     auto window = makeWindow();
-    QVERIFY(window->Form_Load());
-    window->Text1()->setText("111000000000");
-    window->cboKey()->setEditText("D");
-    window->cmdView_Click();
+    QVERIFY(window->start());
+    test::setMask(*window, "111000000000");
+    test::control<QComboBox>(*window, "cboKey")->setEditText("D");
+    test::press(*window, "cmdView");
     const QStringList before =
         cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12);
 
-    window->Text1()->setText(mask);
-    window->cboKey()->setEditText(key);
-    window->cmdView_Click();
+    test::setMask(*window, mask);
+    test::control<QComboBox>(*window, "cboKey")->setEditText(key);
+    test::press(*window, "cmdView");
 
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
     QCOMPARE(m_fixture->dialogs().messages[0].title, "No Key Selected");
     QCOMPARE(m_fixture->dialogs().messages[0].text, "You must select a key!");
     QCOMPARE(m_fixture->dialogs().messages[0].buttons, MessageButtons::Ok);
     QCOMPARE(cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12), before);
-    QCOMPARE(window->txtFormula()->text(), "1b22");
-    QCOMPARE(window->cboKey()->currentText(), key);
+    QCOMPARE(test::control<QLineEdit>(*window, "txtFormula")->text(), "1b22");
+    QCOMPARE(test::control<QComboBox>(*window, "cboKey")->currentText(), key);
 }
 
-void TestForm1::keyAndModeChangeNothingUntilView() {
+void TestMainWindow::keyAndModeChangeNothingUntilView() {
     auto window = makeWindow();
-    QVERIFY(window->Form_Load());
-    window->Text1()->setText(kMajor);
-    window->cboKey()->setCurrentIndex(0);
-    window->cmdView_Click();
+    QVERIFY(window->start());
+    test::setMask(*window, kMajor);
+    test::control<QComboBox>(*window, "cboKey")->setCurrentIndex(0);
+    test::press(*window, "cmdView");
     const QStringList before =
         cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12);
     window->show();
-    window->cboKey()->setCurrentIndex(5);
-    QTest::mouseClick(window->optNumbers(), Qt::LeftButton);
-    QVERIFY(window->optNumbers()->isChecked());
+    test::control<QComboBox>(*window, "cboKey")->setCurrentIndex(5);
+    QTest::mouseClick(test::control<QRadioButton>(*window, "optNumbers"), Qt::LeftButton);
+    QVERIFY(test::control<QRadioButton>(*window, "optNumbers")->isChecked());
     QCOMPARE(cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12), before);
-    QCOMPARE(window->txtFormula()->text(), "1234567");
+    QCOMPARE(test::control<QLineEdit>(*window, "txtFormula")->text(), "1234567");
 }
 
-void TestForm1::missingPictureAtStartup() {
+void TestMainWindow::missingPictureAtStartup() {
     QVERIFY(QFile::remove(m_fixture->filePath("mark2.bmp")));
     auto window = makeWindow();
-    QVERIFY(!window->Form_Load());
+    QVERIFY(!window->start());
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
     QVERIFY(m_fixture->dialogs().messages[0].text.contains("\"mark2.bmp\""));
     QVERIFY(m_fixture->dialogs().messages[0].text.contains(m_fixture->path()));
@@ -395,37 +383,37 @@ void TestForm1::missingPictureAtStartup() {
     broken.write("not a picture");
     broken.close();
     auto second = makeWindow();
-    QVERIFY(!second->Form_Load());
+    QVERIFY(!second->start());
     QCOMPARE(m_fixture->dialogs().messages.size(), 2);
 }
 
-void TestForm1::missingPictureDuringViewChangesNothing() {
+void TestMainWindow::missingPictureDuringViewChangesNothing() {
     auto window = makeWindow();
-    QVERIFY(window->Form_Load());
-    window->Text1()->setText(kMajor);
-    window->cboKey()->setEditText("C");
-    window->cmdView_Click();
+    QVERIFY(window->start());
+    test::setMask(*window, kMajor);
+    test::control<QComboBox>(*window, "cboKey")->setEditText("C");
+    test::press(*window, "cmdView");
     const QStringList before =
         cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12);
 
     QVERIFY(QFile::remove(m_fixture->filePath("b3.bmp")));
-    window->Text1()->setText("101101011010");
-    window->cboKey()->setEditText("A");
-    window->optNumbers()->setChecked(true);
-    window->cmdView_Click();
+    test::setMask(*window, "101101011010");
+    test::control<QComboBox>(*window, "cboKey")->setEditText("A");
+    test::control<QRadioButton>(*window, "optNumbers")->setChecked(true);
+    test::press(*window, "cmdView");
 
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
     QVERIFY(m_fixture->dialogs().messages[0].text.contains("\"b3.bmp\""));
     QCOMPARE(cellPictures(*window, "Image", 177) + cellPictures(*window, "Imagep", 12), before);
-    QCOMPARE(window->txtFormula()->text(), "1234567");
+    QCOMPARE(test::control<QLineEdit>(*window, "txtFormula")->text(), "1234567");
 }
 
-void TestForm1::picturesFallBackToProgramFolder() {
+void TestMainWindow::picturesFallBackToProgramFolder() {
     PictureFolder programFolder;
     QTemporaryDir emptyWorkingDir;
     QDir::setCurrent(emptyWorkingDir.path());
     auto window = makeWindow({programFolder.path()});
-    QVERIFY(window->Form_Load());
+    QVERIFY(window->start());
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QVERIFY(!window->fretboardCell(151)->pixmap().isNull());
 
@@ -433,33 +421,51 @@ void TestForm1::picturesFallBackToProgramFolder() {
     QImage red(24, 16, QImage::Format_RGB32);
     red.fill(Qt::red);
     QVERIFY(red.save(QDir(emptyWorkingDir.path()).filePath("o.bmp"), "BMP"));
-    window->Text1()->setText(kMajor);
-    window->cboKey()->setEditText("C");
-    window->cmdView_Click();
+    test::setMask(*window, kMajor);
+    test::control<QComboBox>(*window, "cboKey")->setEditText("C");
+    test::press(*window, "cmdView");
     QCOMPARE(window->fretboardCell(9)->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
     QCOMPARE(window->fretboardCell(1)->pictureName(), "dot.bmp");
     QVERIFY(!window->fretboardCell(1)->pixmap().isNull());
 }
 
-void TestForm1::nameLabelShowsPlainText() {
+void TestMainWindow::nameLabelShowsPlainText() {
     auto window = makeWindow();
-    QCOMPARE(window->lblPatName()->textFormat(), Qt::PlainText);
+    QCOMPARE(test::control<QLabel>(*window, "lblPatName")->textFormat(), Qt::PlainText);
 }
 
-void TestForm1::exitAndFrameCloseEndTheWindow() {
+void TestMainWindow::exitAndFrameCloseEndTheWindow() {
     auto window = makeWindow();
-    QVERIFY(window->Form_Load());
+    QVERIFY(window->start());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTest::mouseClick(window->findChild<QPushButton*>("cmdExit"), Qt::LeftButton);
     QVERIFY(!window->isVisible());
 
     auto second = makeWindow();
-    QVERIFY(second->Form_Load());
+    QVERIFY(second->start());
     second->show();
     QVERIFY(second->close());
     QVERIFY(!second->isVisible());
 }
 
-QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+void TestMainWindow::patternNameIsHeldToItsLength_data() {
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("held");
+    const QString name24 = "Twenty-four characters!!";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("24 characters") << name24 << name24;
+    QTest::newRow("25 characters") << name24 + "x" << name24;
+}
+
+void TestMainWindow::patternNameIsHeldToItsLength() {
+    QFETCH(QString, given);
+    QFETCH(QString, held);
+    auto window = makeWindow();
+    window->setPattern({"101011010101", given});
+    QCOMPARE(window->pattern(), (CurrentPattern{.mask = "101011010101", .name = held}));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

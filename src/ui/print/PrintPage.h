@@ -11,48 +11,58 @@
 #include "ui/print/PrintPageContent.h"
 #include "ui/widgets/FretboardCells.h"
 
+#include <QFont>
+#include <QList>
+#include <QRect>
 #include <QWidget>
 
 class QLabel;
 
 namespace fretloom {
 
-class PaperPictures;
 class PictureCell;
 
-class frmPrint : public QWidget {
+class PrintPage : public QWidget {
     Q_OBJECT
   public:
     static constexpr int kWidth = 629;
     static constexpr int kHeight = 214;
 
-    explicit frmPrint(QWidget* parent = nullptr);
+    explicit PrintPage(QWidget* parent = nullptr);
 
     // Shows the key, the pattern name, the formula text and the 177 cell
     // pictures with their accessible names. The pictures are shared, not read again.
-    void Form_Load(const PrintPageContent& content);
+    void fill(const PrintPageContent& content);
 
-    // Where the cells' pictures come from at the scale of the sheet; without
-    // it the cells' own pictures are printed, enlarged as the sheet needs.
-    void setPaperPictures(PaperPictures* pictures) { m_paperPictures = pictures; }
-    QPixmap paperPicture(const PictureCell& cell, int scale) const;
+    // What the page was filled with.
+    const PrintPageContent& content() const { return m_content; }
+
+    // One piece of the line of text, where the page shows it.
+    struct Text {
+        QRect rect;
+        QFont font;
+        Qt::Alignment alignment;
+        QString text;
+    };
+    // The page's texts in stacking order.
+    QList<Text> texts() const;
 
     PictureCell* fretboardCell(int cell) const;
-    QLabel* Label1() const { return m_Label1; }
-    QLabel* Label2() const { return m_Label2; }
-    QLabel* Label3() const { return m_Label3; }
+    QLabel* keyLabel() const { return m_keyLabel; }
+    QLabel* patternNameLabel() const { return m_patternNameLabel; }
+    QLabel* formulaCaption() const { return m_formulaCaption; }
 
   private:
     void createLabels();
     void setGrowingLabelText(QLabel* label, const QString& text);
 
     FretboardCells m_board;
-    QLabel* m_Label1 = nullptr;
-    QLabel* m_Label2 = nullptr;
-    QLabel* m_Label3 = nullptr;
-    QLabel* m_lblFormula = nullptr;
-    QLabel* m_Label4 = nullptr;
-    PaperPictures* m_paperPictures = nullptr;
+    QLabel* m_keyLabel = nullptr;
+    QLabel* m_patternNameLabel = nullptr;
+    QLabel* m_formulaCaption = nullptr;
+    QLabel* m_formulaLabel = nullptr;
+    QLabel* m_tagline = nullptr;
+    PrintPageContent m_content;
 };
 
 } // namespace fretloom

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
-#include "ui/help/frmHelp.h"
+#include "ui/help/HelpWindow.h"
 
 #include "ui/help/HelpDocument.h"
 #include "ui/help/HelpView.h"
@@ -9,7 +9,7 @@
 
 namespace fretloom {
 
-frmHelp::frmHelp(QWidget* parent)
+HelpWindow::HelpWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
@@ -19,20 +19,20 @@ frmHelp::frmHelp(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(312, 302);
 
-    m_Rtb1 = new HelpView(this);
-    m_Rtb1->setObjectName(QStringLiteral("Rtb1"));
-    m_Rtb1->setGeometry(0, 8, 313, 289);
-    m_Rtb1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_Rtb1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_Rtb1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_Rtb1->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_view = new HelpView(this);
+    m_view->setObjectName(QStringLiteral("Rtb1"));
+    m_view->setGeometry(0, 8, 313, 289);
+    m_view->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_view->setLineWrapMode(QTextEdit::WidgetWidth);
     // The document is only read: no link leaves the window, nothing can be typed.
-    m_Rtb1->setOpenLinks(false);
-    m_Rtb1->setOpenExternalLinks(false);
-    m_Rtb1->setReadOnly(true);
-    loadHelpDocument(*m_Rtb1->document());
+    m_view->setOpenLinks(false);
+    m_view->setOpenExternalLinks(false);
+    m_view->setReadOnly(true);
+    loadHelpDocument(*m_view->document());
     // Loading leaves the cursor at the end, and the view would follow it there.
-    m_Rtb1->moveCursor(QTextCursor::Start);
+    m_view->moveCursor(QTextCursor::Start);
 }
 
 } // namespace fretloom

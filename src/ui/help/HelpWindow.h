@@ -12,15 +12,15 @@ class QTextBrowser;
 
 namespace fretloom {
 
-class frmHelp : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
   public:
-    explicit frmHelp(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
-    QTextBrowser* Rtb1() const { return m_Rtb1; }
+    QTextBrowser* view() const { return m_view; }
 
   private:
-    QTextBrowser* m_Rtb1 = nullptr;
+    QTextBrowser* m_view = nullptr;
 };
 
 } // namespace fretloom
