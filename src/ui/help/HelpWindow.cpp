@@ -5,6 +5,7 @@
 
 #include "ui/help/HelpDocument.h"
 #include "ui/help/HelpView.h"
+#include "ui/help/HelpWindowLayout.h"
 #include "ui/look/WindowLook.h"
 
 namespace fretloom {
@@ -17,11 +18,11 @@ HelpWindow::HelpWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Fretloom Help"));
     setWindowIcon(programIcon());
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(312, 302);
+    setFixedSize(helplayout::kWindowSize);
 
     m_view = new HelpView(this);
-    m_view->setObjectName(QStringLiteral("Rtb1"));
-    m_view->setGeometry(0, 8, 313, 289);
+    m_view->setObjectName(QString::fromLatin1(helplayout::kView.objectName));
+    m_view->setGeometry(helplayout::kView.rect);
     m_view->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -5,6 +5,7 @@
 
 #include "ui/look/FixedLayoutStyle.h"
 #include "ui/look/WindowLook.h"
+#include "ui/print/PrintPageLayout.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QLabel>
@@ -15,17 +16,14 @@ namespace fretloom {
 
 namespace {
 
-// A label that grows is one text line high, also while it is empty.
-constexpr int kLineHeight = 20;
-
 // A label of the text line under the fretboard: plain text at its top-left corner.
-QLabel* makeTextLineLabel(QWidget* parent, const char* name, const QFont& font, QPoint topLeft) {
+QLabel* makeTextLineLabel(QWidget* parent, const ControlPlace& place, const QFont& font) {
     auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
+    label->setObjectName(QString::fromLatin1(place.objectName));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(font);
-    label->move(topLeft);
+    label->setGeometry(place.rect);
     return label;
 }
 
@@ -54,14 +52,13 @@ PrintPage::PrintPage(QWidget* parent)
 
 void PrintPage::createLabels() {
     const QFont caption = boldFont(12);
-    m_keyLabel = makeTextLineLabel(this, "Label1", caption, QPoint(24, 136));
-    m_patternNameLabel = makeTextLineLabel(this, "Label2", caption, QPoint(88, 136));
-    m_formulaCaption = makeTextLineLabel(this, "Label3", caption, QPoint(328, 136));
+    m_keyLabel = makeTextLineLabel(this, printlayout::kKey, caption);
+    m_patternNameLabel = makeTextLineLabel(this, printlayout::kPatternName, caption);
+    m_formulaCaption = makeTextLineLabel(this, printlayout::kFormulaCaption, caption);
     m_formulaCaption->setText(QStringLiteral("Formula:"));
-    m_formulaCaption->resize(79, 15);
-    m_formulaLabel = makeTextLineLabel(this, "lblFormula", caption, QPoint(416, 136));
+    m_formulaLabel = makeTextLineLabel(this, printlayout::kFormula, caption);
 
-    m_tagline = makeTextLineLabel(this, "Label4", taglineFont(), QPoint(504, 160));
+    m_tagline = makeTextLineLabel(this, printlayout::kTagline, taglineFont());
     m_tagline->setText(QStringLiteral("Fretloom"));
     const QFontMetrics tagline(m_tagline->font());
     m_tagline->resize(tagline.horizontalAdvance(m_tagline->text()), tagline.height());
@@ -76,7 +73,7 @@ void PrintPage::setGrowingLabelText(QLabel* label, const QString& text) {
     label->setText(text);
     const QFontMetrics metrics(label->font());
     const int width = std::min(metrics.horizontalAdvance(text), kWidth - label->x());
-    label->resize(width, std::max(kLineHeight, metrics.height()));
+    label->resize(width, std::max(printlayout::kLineHeight, metrics.height()));
 }
 
 PictureCell* PrintPage::fretboardCell(int cell) const {

@@ -9,6 +9,7 @@
 // printed and dropped; it is never shown.
 
 #include "ui/print/PrintPageContent.h"
+#include "ui/print/PrintPageLayout.h"
 #include "ui/widgets/FretboardCells.h"
 
 #include <QFont>
@@ -25,8 +26,8 @@ class PictureCell;
 class PrintPage : public QWidget {
     Q_OBJECT
   public:
-    static constexpr int kWidth = 629;
-    static constexpr int kHeight = 214;
+    static constexpr int kWidth = printlayout::kPageSize.width();
+    static constexpr int kHeight = printlayout::kPageSize.height();
 
     explicit PrintPage(QWidget* parent = nullptr);
 
