@@ -100,10 +100,13 @@ check "nothing written where it was started" test -z "$(ls -A "$work/elsewhere")
 
 # A second start keeps the user's file of a preset's name and brings back a
 # preset the user removed, among the scales and the arpeggios alike.
-preset=$(cd "$share/fretloom/patterns" && ls *.pat | head -n1)
-other=$(cd "$share/fretloom/patterns" && ls *.pat | tail -n1)
-arpeggio=Arpeggios/$(cd "$share/fretloom/patterns/Arpeggios" && ls *.pat | head -n1)
-other_arpeggio=Arpeggios/$(cd "$share/fretloom/patterns/Arpeggios" && ls *.pat | tail -n1)
+# Globs, not listings cut short by head, which pipefail would take for a failure.
+scales=("$share/fretloom/patterns"/*.pat)
+arpeggios=("$share/fretloom/patterns/Arpeggios"/*.pat)
+preset=$(basename "${scales[0]}")
+other=$(basename "${scales[-1]}")
+arpeggio=Arpeggios/$(basename "${arpeggios[0]}")
+other_arpeggio=Arpeggios/$(basename "${arpeggios[-1]}")
 printf 'Mine,100000000001\r\n' >"$patterns/$preset"
 printf 'Mine,100000000001\r\n' >"$patterns/$arpeggio"
 [ "$other" != "$preset" ] && rm "$patterns/$other"

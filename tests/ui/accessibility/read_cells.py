@@ -37,10 +37,11 @@ def origin(frame):
 
 
 def child_at(frame, role, left, top):
-    """The showing child of a role whose top-left lies at (left, top) of the window."""
+    """The showing child of a role whose top-left lies at (left, top) of the window.
+    Roles are compared as constants: their names differ between AT-SPI releases."""
     fx, fy = origin(frame)
     for child in frame:
-        if child is None or child.getRoleName() != role:
+        if child is None or child.getRole() != role:
             continue
         if not child.getState().contains(pyatspi.STATE_SHOWING):
             continue
@@ -67,7 +68,7 @@ def expect(label, accessible, text):
 
 
 def cell(frame, left, top):
-    return child_at(frame, "image", left, top)
+    return child_at(frame, pyatspi.ROLE_IMAGE, left, top)
 
 
 def wait_until_said(what, frame, left, top, text):
@@ -86,22 +87,22 @@ expect("Image151 (nut)", cell(main, 32, 8), "Nut")
 expect("Image163 (under fret 12)", cell(main, 304, 104), "Fret 12 octave marker")
 
 # The editor: add slots 3, 5, 6, 8, 10 and 12, then Done.
-press(child_at(main, "push button", 360, 248))
+press(child_at(main, pyatspi.ROLE_PUSH_BUTTON, 360, 248))
 editor = wait_for("the editor", lambda: frame_named("Enter a custom pattern"))
 expect("editor root", cell(editor, 16, 88), "Root, always in the pattern")
 for slot in (3, 5, 6, 8, 10, 12):
-    press(child_at(editor, "push button", 16 + 24 * (slot - 1), 80))
+    press(child_at(editor, pyatspi.ROLE_PUSH_BUTTON, 16 + 24 * (slot - 1), 80))
 wait_until_said("the chosen 3", editor, 16 + 24 * 4, 88, "Interval 3: chosen")
 expect("editor slot 3", cell(editor, 16 + 24 * 4, 88), "Interval 3: chosen")
 expect("editor slot 4", cell(editor, 16 + 24 * 3, 88), "Interval b3: not chosen")
-press(child_at(editor, "push button", 8, 232))
+press(child_at(editor, pyatspi.ROLE_PUSH_BUTTON, 8, 232))
 wait_for("the editor to close", lambda: True if frame_named("Enter a custom pattern") is None else None)
 
 # Key C, then View.
-combo = child_at(main, "combo box", 64, 176)
-key_text = next(c for c in combo if c is not None and c.getRoleName() == "text")
+combo = child_at(main, pyatspi.ROLE_COMBO_BOX, 64, 176)
+key_text = next(c for c in combo if c is not None and c.getRole() == pyatspi.ROLE_TEXT)
 key_text.queryEditableText().setTextContents("C")
-press(child_at(main, "push button", 96, 248))
+press(child_at(main, pyatspi.ROLE_PUSH_BUTTON, 96, 248))
 wait_until_said("View's result", main, 40 + 24 * 7, 8, "String 1 (high E), fret 8: C, root")
 
 expect("Image9", cell(main, 40 + 24 * 7, 8), "String 1 (high E), fret 8: C, root")
