@@ -69,7 +69,14 @@ check "desktop entry runs fretloom" grep -qx 'Exec=fretloom' "$desktop"
 check "desktop entry icon" grep -qx "Icon=$app_id" "$desktop"
 check "desktop entry name" grep -qx 'Name=Fretloom' "$desktop"
 metainfo=$share/metainfo/$app_id.metainfo.xml
-check "metainfo valid" appstreamcli validate --no-net --pedantic "$metainfo"
+# The program has no web site, so the data names no homepage on purpose (the
+# package's lintian overrides say so too); validators from AppStream 1.0 on
+# warn about that, which is lowered to a note here alone.
+validate=(appstreamcli validate --no-net --pedantic)
+if dpkg --compare-versions "$(appstreamcli --version | awk 'NR == 1 { print $NF }')" ge 1.0; then
+    validate+=(--override=url-homepage-missing=info)
+fi
+check "metainfo valid" "${validate[@]}" "$metainfo"
 check "metainfo names the licence" grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo"
 check "metainfo launches the entry" grep -q "<launchable type=\"desktop-id\">$app_id.desktop<" "$metainfo"
 
