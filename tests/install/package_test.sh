@@ -70,7 +70,10 @@ check "scalable icon" has /usr/share/icons/hicolor/scalable/apps/$app_id.svg
 check "manual page" has /usr/share/man/man1/fretloom.1.gz
 check "pattern file type" has /usr/share/mime/packages/$app_id.xml
 check "copyright" has /usr/share/doc/fretloom/copyright
-check "lintian overrides" has /usr/share/lintian/overrides/fretloom
+# Where lintian validates AppStream data, the missing homepage is overridden.
+if [ -e /usr/share/lintian/tags/a/appstream-metadata-validation-failed.tag ]; then
+    check "lintian overrides" has /usr/share/lintian/overrides/fretloom
+fi
 check "changelog" has /usr/share/doc/fretloom/changelog.gz
 check "nothing outside /usr" test -z "$(grep -v '^/usr/' "$work/contents" | grep -vx '/')"
 
