@@ -69,7 +69,14 @@ check "desktop entry runs fretloom" grep -qx 'Exec=fretloom' "$desktop"
 check "desktop entry icon" grep -qx "Icon=$app_id" "$desktop"
 check "desktop entry name" grep -qx 'Name=Fretloom' "$desktop"
 metainfo=$share/metainfo/$app_id.metainfo.xml
-check "metainfo valid" appstreamcli validate --no-net --pedantic "$metainfo"
+# The program has no web site, so the data names no homepage on purpose (the
+# package's lintian overrides say so too); validators from AppStream 1.0 on
+# warn about that, which is lowered to a note here alone.
+validate=(appstreamcli validate --no-net --pedantic)
+if dpkg --compare-versions "$(appstreamcli --version | awk 'NR == 1 { print $NF }')" ge 1.0; then
+    validate+=(--override=url-homepage-missing=info)
+fi
+check "metainfo valid" "${validate[@]}" "$metainfo"
 check "metainfo names the licence" grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo"
 check "metainfo launches the entry" grep -q "<launchable type=\"desktop-id\">$app_id.desktop<" "$metainfo"
 
@@ -100,10 +107,13 @@ check "nothing written where it was started" test -z "$(ls -A "$work/elsewhere")
 
 # A second start keeps the user's file of a preset's name and brings back a
 # preset the user removed, among the scales and the arpeggios alike.
-preset=$(cd "$share/fretloom/patterns" && ls *.pat | head -n1)
-other=$(cd "$share/fretloom/patterns" && ls *.pat | tail -n1)
-arpeggio=Arpeggios/$(cd "$share/fretloom/patterns/Arpeggios" && ls *.pat | head -n1)
-other_arpeggio=Arpeggios/$(cd "$share/fretloom/patterns/Arpeggios" && ls *.pat | tail -n1)
+# Globs, not listings cut short by head, which pipefail would take for a failure.
+scales=("$share/fretloom/patterns"/*.pat)
+arpeggios=("$share/fretloom/patterns/Arpeggios"/*.pat)
+preset=$(basename "${scales[0]}")
+other=$(basename "${scales[-1]}")
+arpeggio=Arpeggios/$(basename "${arpeggios[0]}")
+other_arpeggio=Arpeggios/$(basename "${arpeggios[-1]}")
 printf 'Mine,100000000001\r\n' >"$patterns/$preset"
 printf 'Mine,100000000001\r\n' >"$patterns/$arpeggio"
 [ "$other" != "$preset" ] && rm "$patterns/$other"

@@ -27,7 +27,9 @@ header = struct.pack(">IIIII4s", 24 + len(name), 1, 2, 2, 3, b"GPAT") + name
 with open(sys.argv[1], "wb") as f:
     f.write(header + bytes([200, 0, 0] * 4))
 EOF
-preset=$(ls "$prefix/share/fretloom/patterns"/*.pat | head -n1)
+# A glob, not a listing cut short by head, which pipefail would take for a failure.
+presets=("$prefix/share/fretloom/patterns"/*.pat)
+preset=${presets[0]}
 # A mask with a letter in it: plain text, not a pattern, to GLib's magic.
 printf '1010110101a1Not a pattern\r\n' >"$work/letter.pat"
 

@@ -32,9 +32,22 @@ check "section" test "$(field Section)" = sound
 check "maintainer" test "$(field Maintainer)" = "Fretloom developers <developers@fretloom.example.org>"
 check "depends on the fonts: $depends" grep -q 'fonts-liberation' <<<"$depends"
 check "recommends the Wayland plugin" test "$(field Recommends)" = qt6-wayland
-# Computed from the program's libraries.
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
-    check "depends on $lib: $depends" grep -q "$lib (>= " <<<"$depends"
+# Computed from the program's libraries: a versioned dependency on the package
+# that ships each library the program loads, whatever that package is called
+# on this release (libqt6core6 on Debian 12, libqt6core6t64 on Debian 13).
+ldd "$build/fretloom" >"$work/ldd"
+shipped_by() { # library file: its package's name
+    local path=$1 other
+    # On a merged /usr the loader and dpkg may name the file with or without it.
+    case $path in /usr/*) other=${path#/usr} ;; *) other=/usr$path ;; esac
+    { dpkg-query -S "$path" 2>/dev/null || dpkg-query -S "$other" 2>/dev/null || true; } |
+        sed -n '1s/[:,].*//p'
+}
+for soname in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libcups.so.2 libc.so.6; do
+    path=$(awk -v so="$soname" '$1 == so { print $3 }' "$work/ldd")
+    lib=$(shipped_by "$path")
+    check "$soname from a package: '$path'" test -n "$lib"
+    check "depends on $lib: $depends" grep -Eq "(^|, )$lib \\(>= " <<<"$depends"
 done
 
 has() { grep -qx "$1" "$work/contents"; }
@@ -58,6 +71,10 @@ check "scalable icon" has /usr/share/icons/hicolor/scalable/apps/$app_id.svg
 check "manual page" has /usr/share/man/man1/fretloom.1.gz
 check "pattern file type" has /usr/share/mime/packages/$app_id.xml
 check "copyright" has /usr/share/doc/fretloom/copyright
+# Where lintian validates AppStream data, the missing homepage is overridden.
+if [ -e /usr/share/lintian/tags/a/appstream-metadata-validation-failed.tag ]; then
+    check "lintian overrides" has /usr/share/lintian/overrides/fretloom
+fi
 check "changelog" has /usr/share/doc/fretloom/changelog.gz
 check "nothing outside /usr" test -z "$(grep -v '^/usr/' "$work/contents" | grep -vx '/')"
 

@@ -76,6 +76,12 @@ def press(button):
     button.queryAction().doAction(0)
 
 
+def add_slots(editor, slots):
+    """Presses the editor's add buttons of these interval slots (2..12)."""
+    for slot in slots:
+        press(button_at(editor, 16 + 24 * (slot - 1), 80))
+
+
 def type_key(main, key):
     """Types a key name into the main window's key box."""
     combo = child_at(main, pyatspi.ROLE_COMBO_BOX, 64, 176)

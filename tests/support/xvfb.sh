@@ -2,8 +2,23 @@
 # SPDX-FileCopyrightText: The Fretloom developers
 
 # A private Xvfb for one test, stopped when the test's shell exits, and the
-# steps a real-window test shares. Source it from a bash test script; add
-# clean-up steps with at_exit rather than a trap of your own.
+# steps a real-window test shares. Source it from a bash test script, before
+# the script changes its working folder; add clean-up steps with at_exit
+# rather than a trap of your own.
+
+# A desktop gives its programs a session bus and a runtime folder; so does
+# every real-window test, a private pair that no other test or desktop sees:
+# the script starts again under dbus-run-session, which ends the bus with it.
+# (Without any session bus, Qt's desktop services keep an allocation that
+# they never free.)
+if [ -z "${FRETLOOM_TEST_BUS:-}" ]; then
+    FRETLOOM_TEST_RUNTIME=$(mktemp -d) # 0700, as a runtime folder must be
+    trap 'rm -rf "$FRETLOOM_TEST_RUNTIME"' EXIT
+    FRETLOOM_TEST_STATUS=0
+    XDG_RUNTIME_DIR=$FRETLOOM_TEST_RUNTIME FRETLOOM_TEST_BUS=1 \
+        dbus-run-session -- "$BASH" "$0" "$@" || FRETLOOM_TEST_STATUS=$?
+    exit "$FRETLOOM_TEST_STATUS"
+fi
 
 # This folder, found before any test changes its working folder.
 XVFB_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -27,10 +42,16 @@ trap run_exit_steps EXIT
 # -displayfd: servers that probe numbers at the same moment can take each
 # other's sockets away. A number is tried only while this test holds its lock
 # file and no X server has its lock; the lock stays held, by the test and by
-# its server, until both have ended.
+# its server, until both have ended. The lock files are the user's own: X
+# servers of other users show by their lock and socket alone.
 start_xvfb() {
-    local n log lockdir=${TMPDIR:-/tmp}/fretloom-xvfb
-    mkdir -p "$lockdir"
+    local n log lockdir
+    lockdir=${TMPDIR:-/tmp}/fretloom-xvfb-$(id -u)
+    mkdir -p -m 0700 "$lockdir"
+    if [ -L "$lockdir" ] || [ ! -O "$lockdir" ]; then
+        echo "$lockdir is not this user's own folder" >&2
+        return 1
+    fi
     log=$(mktemp)
     for n in $(seq 20 199); do
         exec {XVFB_LOCK_FD}>"$lockdir/$n.lock"

@@ -3,23 +3,13 @@
 # SPDX-FileCopyrightText: The Fretloom developers
 
 # The built program under a real X server with the desktop's accessibility
-# bus: a screen reader's view of the fretboard through AT-SPI. The test runs
-# on a session bus of its own, with its own runtime folder for the
-# accessibility bus, so it never meets the desktop's. Exit ends the program,
-# which must end cleanly.
+# bus: a screen reader's view of the fretboard through AT-SPI. Like every
+# real-window test it runs on a session bus of its own, with its own runtime
+# folder for the accessibility bus, so it never meets the desktop's. Exit ends
+# the program, which must end cleanly.
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
-
-if [ -z "${FRETLOOM_TEST_BUS:-}" ]; then
-    runtime=$(mktemp -d)
-    trap 'rm -rf "$runtime"' EXIT
-    status=0
-    XDG_RUNTIME_DIR=$runtime FRETLOOM_TEST_BUS=1 dbus-run-session -- "$here/accessibility_test.sh" "$@" ||
-        status=$?
-    exit $status
-fi
-
 source "$here/../../support/xvfb.sh"
 start_xvfb
 work=$(mktemp -d)

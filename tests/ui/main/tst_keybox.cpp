@@ -40,7 +40,7 @@ void TestKeyBox::init() {
     m_fixture.emplace();
     m_window = m_fixture->makeWindow({.show = true});
     QVERIFY(m_window);
-    QApplication::setActiveWindow(m_window.get());
+    m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 

@@ -10,8 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 
-from atspi import (button_at, cell_at, press, size, type_key, wait_for_frame,  # noqa: E402
-                   wait_until_closed, wait_until_said)
+from atspi import (add_slots, button_at, cell_at, press, size, type_key,  # noqa: E402
+                   wait_for_frame, wait_until_closed, wait_until_said)
 
 
 def expect_size(title, frame, width, height):
@@ -28,8 +28,7 @@ expect_size("main window", main, 626, 288)
 press(button_at(main, 360, 248))
 editor = wait_for_frame("Enter a custom pattern")
 expect_size("editor", editor, 394, 280)
-for slot in (3, 5, 6, 8, 10, 12):
-    press(button_at(editor, 16 + 24 * (slot - 1), 80))
+add_slots(editor, (3, 5, 6, 8, 10, 12))
 press(button_at(editor, 8, 232))
 wait_until_closed("Enter a custom pattern")
 

@@ -11,17 +11,7 @@ set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
-# A session bus and a runtime folder of the test's own, as a desktop session has.
-if [ -z "${FRETLOOM_TEST_BUS:-}" ]; then
-    runtime=$(mktemp -d)
-    chmod 700 "$runtime"
-    trap 'rm -rf "$runtime"' EXIT
-    status=0
-    XDG_RUNTIME_DIR=$runtime FRETLOOM_TEST_BUS=1 dbus-run-session -- "$here/wayland_test.sh" "$@" ||
-        status=$?
-    exit $status
-fi
-
+# A private session bus and runtime folder, as for the X tests; no X server.
 source "$here/../../support/xvfb.sh"
 unset DISPLAY
 work=$(mktemp -d)
