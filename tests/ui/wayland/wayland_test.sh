@@ -21,9 +21,16 @@ at_exit 'rm -rf "$work"'
 at_exit 'kill $WESTON_PID 2>/dev/null; wait $WESTON_PID 2>/dev/null'
 at_exit 'kill $APP_PID 2>/dev/null'
 
+# Weston 10 names its backends by module and its renderer by a switch of
+# each; later releases name them by word.
 socket=wl-fretloom
-weston --backend=headless-backend.so --socket=$socket --width=1600 --height=1000 \
-    --idle-time=0 --use-pixman >"$work/weston.log" 2>&1 &
+if weston --help 2>&1 | grep -q -- '--renderer'; then
+    weston_options=(--backend=headless --renderer=pixman)
+else
+    weston_options=(--backend=headless-backend.so --use-pixman)
+fi
+weston "${weston_options[@]}" --socket=$socket --width=1600 --height=1000 --idle-time=0 \
+    >"$work/weston.log" 2>&1 &
 WESTON_PID=$!
 for _ in $(seq 100); do
     [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
