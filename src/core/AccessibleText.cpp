@@ -34,18 +34,17 @@ std::string stringName(int stringRow) {
 
 // Built in one buffer: View names all 150 note cells each time.
 std::string noteCellText(int cell, std::optional<NoteRole> role) {
-    const std::optional<fretboard::StringFret> pos = fretboard::stringFretOf(cell);
-    assert(pos);
-    std::string text = stringName(pos->stringRow);
+    const fretboard::StringFret pos = fretboard::noteCellPlace(cell);
+    std::string text = stringName(pos.stringRow);
     text.reserve(64);
-    if (pos->fret == 0) {
+    if (pos.fret == 0) {
         text += ", open: ";
     } else {
         text += ", fret ";
-        text += std::to_string(pos->fret);
+        text += std::to_string(pos.fret);
         text += ": ";
     }
-    text += keyNames()[static_cast<std::size_t>(fretboard::pitchClass(pos->stringRow, pos->fret))];
+    text += keyNames()[static_cast<std::size_t>(fretboard::pitchClass(pos.stringRow, pos.fret))];
     if (role && role->slot == 1) {
         text += ", root";
     } else if (role && role->member) {

@@ -10,6 +10,7 @@
 #include "core/Intervals.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,7 @@ namespace fretloom {
 
 // The cell a column shows. The root column shows Ring or Number; the other
 // columns show Blank, Dot or Number.
-enum class EditorCell { Blank, Dot, Number, Ring };
+enum class EditorCell : std::uint8_t { Blank, Dot, Number, Ring };
 
 class CustomPattern {
   public:

@@ -38,6 +38,11 @@ int noteCell(int stringRow, int fret) {
 std::optional<StringFret> stringFretOf(int cell) {
     if (!isNoteCell(cell))
         return std::nullopt;
+    return noteCellPlace(cell);
+}
+
+StringFret noteCellPlace(int cell) {
+    assert(isNoteCell(cell));
     return StringFret{(cell - 1) / kFretColumns + 1, (cell - 1) % kFretColumns};
 }
 

@@ -53,6 +53,8 @@ struct StringFret {
 
 int noteCell(int stringRow, int fret);
 std::optional<StringFret> stringFretOf(int cell);
+// The place of a cell known to be a note cell, 1..150.
+StringFret noteCellPlace(int cell);
 bool isNoteCell(int cell);
 
 // The marker cell under fret 1..24.

@@ -7,6 +7,7 @@
 // fretboard, the editor and the pattern files.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,7 @@ inline constexpr int kPitchClassCount = 12;
 // A pattern name holds at most this many characters.
 inline constexpr int kPatternNameLength = 24;
 
-enum class ViewMode { Dots, Numbers };
+enum class ViewMode : std::uint8_t { Dots, Numbers };
 
 // Slot k (1..12) lies k - 1 semitones above the root; slot 1 is the root.
 std::string_view slotLabel(int slot);

@@ -22,7 +22,7 @@ std::optional<PatternView> viewPattern(std::string_view mask, std::string_view k
 
     for (int cell = 1; cell <= fretboard::kNoteCells; ++cell) {
         const auto i = static_cast<std::size_t>(cell - 1);
-        const auto pos = *fretboard::stringFretOf(cell);
+        const fretboard::StringFret pos = fretboard::noteCellPlace(cell);
         const int slot = slotOfPitchClass(fretboard::pitchClass(pos.stringRow, pos.fret), *offset);
         const accessible::NoteRole role{slot, members[static_cast<std::size_t>(slot - 1)]};
         view.noteCells[i] = slotPicture(role.slot, mode, role.member);

@@ -7,10 +7,12 @@
 // when the system refused it, the system's error number for that step. The
 // window puts it into words; nothing here is meant to be shown as it stands.
 
+#include <cstdint>
+
 namespace fretloom {
 
 struct FileFailure {
-    enum class Reason {
+    enum class Reason : std::uint8_t {
         // The system refused a step; `error` says why.
         LookUp,     // finding the file by its name, following symbolic links
         OpenToRead, // opening it to read

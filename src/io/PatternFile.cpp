@@ -42,20 +42,20 @@ std::optional<FileFailure> unwritable(const Pattern& pattern) {
 }
 
 std::optional<std::string> write(const Pattern& pattern) {
-    if (unwritable(pattern))
+    const std::optional<std::string> mask = windows1252::encode(pattern.mask);
+    const std::optional<std::string> name = windows1252::encode(pattern.name);
+    if (!mask || !name || unwritable(pattern))
         return std::nullopt;
-    const std::string mask = *windows1252::encode(pattern.mask);
-    const std::string name = *windows1252::encode(pattern.name);
 
-    std::string bytes = mask;
+    std::string bytes = *mask;
     // The name starts at character 13 whatever the mask's length, so a short
     // mask is filled up with carriage returns, which end the field for a
     // reader. Without a name the line end alone will do, unless its line feed
     // would land in the name field.
-    const bool lineEndFitsInMask = name.empty() && mask.size() + 2 <= kMaskLength;
+    const bool lineEndFitsInMask = name->empty() && mask->size() + 2 <= kMaskLength;
     if (!lineEndFitsInMask)
         bytes.resize(kMaskLength, kCarriageReturn);
-    bytes += name;
+    bytes += *name;
     bytes += "\r\n";
     return bytes;
 }
