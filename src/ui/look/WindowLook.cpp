@@ -4,6 +4,7 @@
 #include "ui/look/WindowLook.h"
 
 #include "ui/icon/BoltPainting.h"
+#include "ui/widgets/GreyControls.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -50,6 +51,33 @@ QPalette paperPalette(QPalette palette) {
     return palette;
 }
 
+// The palette the theme gives the nearest kind of widget a class derives
+// from (labels, option buttons, text views); the application's where it
+// gives none.
+QPalette themePalette(const QMetaObject& kind) {
+    for (const QMetaObject* base = kind.superClass(); base; base = base->superClass()) {
+        QPalette palette = QApplication::palette(base->className());
+        if (!palette.isCopyOf(QGuiApplication::palette()))
+            return palette;
+    }
+    return QGuiApplication::palette();
+}
+
+// Gives a class of the program's own the palette of the kind of widget it
+// is, with some colours fixed. Given through the application, once, so every
+// widget of the class shares one palette: the style keys its cached pictures
+// by palette, and a palette made for each new window would fill the pixmap
+// cache anew every time an editor or the help window opens.
+void useClassColours(const QMetaObject& kind, QPalette (*fixed)(QPalette)) {
+    QPalette wanted = fixed(themePalette(kind));
+    if (QApplication::palette(kind.className()) != wanted) {
+        // Marked as set nowhere, the palette is taken as it stands, not
+        // resolved into a fresh copy for each widget.
+        wanted.setResolveMask(0);
+        QApplication::setPalette(wanted, kind.className());
+    }
+}
+
 // Gives a widget, and the controls in it, the theme's palette with some colours fixed.
 void useColours(QWidget* widget, QPalette (*fixed)(QPalette)) {
     const char* className = widget->metaObject()->className();
@@ -59,18 +87,7 @@ void useColours(QWidget* widget, QPalette (*fixed)(QPalette)) {
         widget->setPalette(fixed(widget->palette()));
         return;
     }
-    // The colours are given to the widget's class once, through the
-    // application, so every widget of the class and every control in it share
-    // one palette. The style keys its cached pictures by palette: a palette
-    // made for each new window would fill the pixmap cache anew every time an
-    // editor or the help window opens.
-    QPalette wanted = fixed(QGuiApplication::palette());
-    if (QApplication::palette(className) != wanted) {
-        // Marked as set nowhere, the palette is taken as it stands, not
-        // resolved into a fresh copy for each window.
-        wanted.setResolveMask(0);
-        QApplication::setPalette(wanted, className);
-    }
+    useClassColours(*widget->metaObject(), fixed);
     // A widget takes its class's palette when it is polished; the print page
     // is painted without ever being shown, so it is polished here.
     widget->ensurePolished();
@@ -95,6 +112,10 @@ QFont boldFont(double pointSize) {
 void useGreyBackground(QWidget* window) {
     window->setAutoFillBackground(true);
     useColours(window, greyPalette);
+    // The captions and options take the colours the theme gives their kind,
+    // with the grey's text colour.
+    for (const QMetaObject* kind : {&GreyCaption::staticMetaObject, &GreyOption::staticMetaObject})
+        useClassColours(*kind, greyPalette);
 }
 
 void useGreyField(QWidget* field) {

@@ -3,14 +3,14 @@
 
 #include "ui/widgets/Controls.h"
 
-#include <QLabel>
+#include "ui/widgets/GreyControls.h"
+
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace fretloom {
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new GreyCaption(text, parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setGeometry(geometry);
@@ -19,7 +19,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRe
 
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
                          QRect geometry) {
-    auto* option = new QRadioButton(caption, parent);
+    auto* option = new GreyOption(caption, parent);
     option->setObjectName(name);
     option->setGeometry(geometry);
     return option;

@@ -17,10 +17,10 @@ class QWidget;
 
 namespace fretloom {
 
-// A label that shows its caption as plain text.
+// A label that shows its caption as plain text on the window's grey.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry);
 
-// An option button of the window's one group of options.
+// An option button of the window's one group of options, on the window's grey.
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
                          QRect geometry);
 

@@ -34,11 +34,12 @@ view_in_c "$work/main.png"
 
 grey="224,224,224"
 expect_readable '"Key:"' "$work/main.png" $((MX + 24)) $((MY + 176)) 33 17 $grey || fail=1
-expect_readable '"Pattern:"' "$work/main.png" $((MX + 256)) $((MY + 176)) 73 17 $grey || fail=1
+# The captions on the right end where the formula row and field begin.
+expect_readable '"Pattern:"' "$work/main.png" $((MX + 256)) $((MY + 176)) 70 17 $grey || fail=1
 expect_readable '"View Using:"' "$work/main.png" $((MX + 24)) $((MY + 208)) 65 17 $grey || fail=1
 expect_readable '"Dots"' "$work/main.png" $((MX + 116)) $((MY + 208)) 29 17 $grey || fail=1
 expect_readable '"Numbers"' "$work/main.png" $((MX + 172)) $((MY + 208)) 45 17 $grey || fail=1
-expect_readable '"Formula:"' "$work/main.png" $((MX + 256)) $((MY + 208)) 73 17 $grey || fail=1
+expect_readable '"Formula:"' "$work/main.png" $((MX + 256)) $((MY + 208)) 70 17 $grey || fail=1
 expect_readable "the formula" "$work/main.png" $((MX + 331)) $((MY + 211)) 219 13 $grey || fail=1
 
 # The editor's captions, on its own grey.

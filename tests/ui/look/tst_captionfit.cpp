@@ -80,7 +80,20 @@ QString cutOff(QWidget* widget) {
                                                   .arg(label->height())
                                             : QString();
         }
-        return tooWide(label->text(), label->contentsRect().width());
+        // A caption of several lines needs its widest line and all its lines.
+        QString cut;
+        const QStringList lines = label->text().split('\n');
+        for (const QString& line : lines)
+            if (cut.isEmpty())
+                cut = tooWide(line, label->contentsRect().width());
+        const int height = metrics.lineSpacing() * static_cast<int>(lines.size());
+        if (cut.isEmpty() && lines.size() > 1 &&
+            height > label->contentsRect().height() + metrics.leading())
+            cut = QStringLiteral("%1 lines need %2 pixels, have %3")
+                      .arg(lines.size())
+                      .arg(height)
+                      .arg(label->contentsRect().height());
+        return cut;
     }
     return QStringLiteral("not a control with a caption");
 }
