@@ -27,5 +27,6 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/fretloom" 2>"$work/program.log" &
 APP_PID=$!
 main=$(wait_for_window "Fretloom 4.0") || { cat "$work/program.log"; exit 1; }
 # The system's Python, which has the AT-SPI bindings.
-/usr/bin/python3 "$here/read_cells.py" || { cat "$work/program.log"; exit 1; }
+# -B: the shared AT-SPI module is imported without writing bytecode into the tree.
+/usr/bin/python3 -B "$here/read_cells.py" || { cat "$work/program.log"; exit 1; }
 exit_fretloom || { cat "$work/program.log"; exit 1; }

@@ -48,7 +48,8 @@ QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 APP_PID=$!
 fail() { echo "--- the program said:"; cat "$work/program.log"; exit 1; }
 # The system's Python, which has the AT-SPI bindings. It ends with Exit.
-/usr/bin/python3 "$here/wayland_session.py" || fail
+# -B: the shared AT-SPI module is imported without writing bytecode into the tree.
+/usr/bin/python3 -B "$here/wayland_session.py" || fail
 wait_for_exit || fail
 # Qt falls back to other platforms with a warning; none may appear.
 if grep -qi "wayland" "$work/program.log"; then
