@@ -80,32 +80,8 @@ tidy_core() {
     clang-tidy -p "$FRETLOOM_BUILD" --quiet --warnings-as-errors='*' "${sources[@]}" 2>/dev/null
 }
 
-# Checks that every file states its licence, with the files' own SPDX lines
-# and REUSE.toml. reuse reads REUSE.toml from release 4 on; an older one
-# (Debian 12 has 1.1.2) checks a copy of the project's files, those git does
-# not ignore, in which REUSE.toml's annotations are written out as the older
-# .reuse/dep5, covering the same files.
+# Checks that every file states its licence, in its own SPDX lines or in a
+# .license file beside it, which every release's reuse reads.
 check_licences() {
-    local version copy status=0
-    version=$(reuse --version | awk 'NR == 1 { print $NF }')
-    if dpkg --compare-versions "$version" ge 4; then
-        reuse --root "$FRETLOOM_ROOT" lint
-        return
-    fi
-    copy=$(mktemp -d)
-    (
-        cd "$FRETLOOM_ROOT"
-        git ls-files -z --cached --others --exclude-standard |
-            while IFS= read -r -d '' name; do [ -f "$name" ] && printf '%s\0' "$name"; done |
-            tar --null -T - -cf - | tar -C "$copy" -xf -
-    )
-    # A repository of its own keeps reuse from warning that there is none.
-    git init -q "$copy"
-    mkdir -p "$copy/.reuse"
-    (cd "$copy" && find . -path ./.git -prune -o -type f -printf '%P\n') |
-        /usr/bin/python3 "$FRETLOOM_ROOT/scripts/lib/reuse_dep5.py" "$FRETLOOM_ROOT/REUSE.toml" \
-            >"$copy/.reuse/dep5"
-    reuse --root "$copy" lint || status=$?
-    rm -rf "$copy"
-    return $status
+    reuse --root "$FRETLOOM_ROOT" lint
 }
