@@ -70,8 +70,9 @@ std::optional<QPixmap> PictureLoader::load(const QString& fileName) {
         return std::nullopt;
     // The file is read all the same: a picture that cannot be read fails
     // here as it does on any other screen.
-    if (const double r = ratio(); r != std::floor(r) && isProgramPicture(fileName) &&
-                                  artwork::isPicture(fileName.toStdString())) {
+    if (const double r = ratio(); r != std::floor(r) &&
+                                  artwork::isPicture(fileName.toStdString()) &&
+                                  isProgramFolder(*folder)) {
         if (!read(QDir(*folder).filePath(fileName), 1))
             return std::nullopt;
         return drawnAtRatio(fileName, r);
@@ -108,10 +109,12 @@ std::optional<QPixmap> PictureLoader::loadSingleSize(const QString& fileName) {
 
 bool PictureLoader::isProgramPicture(const QString& fileName) const {
     const std::optional<QString> folder = folderHolding(fileName);
-    if (!folder)
-        return false;
+    return folder && isProgramFolder(*folder);
+}
+
+bool PictureLoader::isProgramFolder(const QString& folder) const {
     // Started inside a picture folder of the program, its pictures are still its own.
-    const QString holding = QFileInfo(*folder).canonicalFilePath();
+    const QString holding = QFileInfo(folder).canonicalFilePath();
     for (const QString& programFolder : m_fallbackFolders)
         if (QFileInfo(programFolder).canonicalFilePath() == holding)
             return true;

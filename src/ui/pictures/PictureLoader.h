@@ -74,6 +74,7 @@ class PictureLoader {
 
   private:
     std::optional<QString> folderHolding(const QString& fileName) const;
+    bool isProgramFolder(const QString& folder) const;
     std::optional<QPixmap> readDoubleSize(const QString& folder, const QString& fileName);
     std::optional<QPixmap> read(const QString& path, int scale);
     QPixmap drawnAtRatio(const QString& fileName, double ratio);
