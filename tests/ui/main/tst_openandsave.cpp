@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
+#include "io/AtomicSave.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestFiles.h"
-#include "io/AtomicSave.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -194,9 +195,10 @@ class TestOpenAndSave : public QObject {
     void saveWrites();
     void presetsSaveBackByteForByte();
     void saveReplacesWithoutQuestion();
-    void saveClearsOldLeftoversOfKilledSaves();
+    void saveClearsLeftoversOfKilledSaves();
     void failedSaveKeepsPreviousFile_data();
     void failedSaveKeepsPreviousFile();
+    void unsyncedFolderFailsTheSave();
 
   private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -523,21 +525,26 @@ void TestOpenAndSave::saveReplacesWithoutQuestion() {
 }
 
 // A save killed between writing and renaming leaves its temporary file; the
-// next save in that folder removes it once nothing can still be writing it.
-void TestOpenAndSave::saveClearsOldLeftoversOfKilledSaves() {
+// next save in that folder removes it, however new, unless a save still
+// running (here in another window of the user) holds it.
+void TestOpenAndSave::saveClearsLeftoversOfKilledSaves() {
     auto window = makeWindow();
     QVERIFY(window);
     const QString old = ".Mine.pat.fretloom-save-Ab12Cd";
     const QString recent = ".Mine.pat.fretloom-save-Ef34Gh";
+    const QString running = ".Mine.pat.fretloom-save-Mn78Op";
     const QString lookalike = "Mine.pat.Ij56Kl";
-    for (const QString& name : {old, recent, lookalike}) {
+    for (const QString& name : {old, recent, running, lookalike}) {
         QVERIFY(writeFile(path(name), "101011010101Ionian\r\n"));
         QFile file(path(name));
         QVERIFY(file.open(QIODevice::ReadWrite));
-        const int hours = name == recent ? 1 : 48;
+        const int hours = name == recent ? 0 : 48;
         QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600 * hours),
                                  QFileDevice::FileModificationTime));
     }
+    QFile held(path(running));
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
     const QStringList before = QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden);
     setPattern(*window, kMajor, "Ionian");
 
@@ -546,6 +553,7 @@ void TestOpenAndSave::saveClearsOldLeftoversOfKilledSaves() {
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QStringList expected = before;
     expected.removeOne(old);
+    expected.removeOne(recent);
     expected << "Out.pat";
     expected.sort();
     QStringList after = QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden);
@@ -681,6 +689,25 @@ void TestOpenAndSave::failedSaveKeepsPreviousFile() {
         QVERIFY(QFileInfo(target).isSymLink());
         QCOMPARE(QFileInfo(target).symLinkTarget(), path("Round.pat"));
     }
+}
+
+// The new file is in place, but a folder that could not be synced may lose it
+// in a power cut: the user is told, as for any failed save, and no temporary
+// file is left.
+void TestOpenAndSave::unsyncedFolderFailsTheSave() {
+    auto window = makeWindow();
+    QVERIFY(window);
+    setPattern(*window, kMajor, "Ionian");
+    QVERIFY(writeFile(path("Kept.pat"), "101101011010Aeolian\r\n"));
+    const QStringList before = entries(m_fixture->path());
+    {
+        InjectedFailure injected(FileFailure::Reason::SyncFolder, EIO);
+        clickSave(*window, path("Kept.pat"));
+    }
+    verifyOneMessage("Error saving file", explanation("write", path("Kept.pat"),
+                                                      "the disk reported a read or write error"));
+    QCOMPARE(readFile(path("Kept.pat")), QByteArray("101011010101Ionian\r\n"));
+    QCOMPARE(entries(m_fixture->path()), before);
 }
 
 QTEST_MAIN(TestOpenAndSave)
