@@ -4,6 +4,7 @@
 #include "io/AtomicSave.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestFiles.h"
+#include "support/WithoutPrivileges.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -36,6 +37,7 @@ using fretloom::test::bytes;
 namespace {
 
 using fretloom::test::readFile;
+using fretloom::test::WithoutPrivileges;
 using fretloom::test::writeFile;
 
 const QString kMajor = QStringLiteral("101011010101");
@@ -126,36 +128,6 @@ class InjectedFailure {
     ~InjectedFailure() { atomicsave::failStepForTesting(FileFailure::Reason::Write, 0); }
     InjectedFailure(const InjectedFailure&) = delete;
     InjectedFailure& operator=(const InjectedFailure&) = delete;
-};
-
-// Root is granted every permission, so a test of a permission failure run by
-// root acts as the user nobody while this lives; anyone else stays as they are.
-class WithoutPrivileges {
-  public:
-    WithoutPrivileges() {
-        if (::geteuid() != 0)
-            return;
-        m_wasRoot = true;
-        m_dropped = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
-    }
-    ~WithoutPrivileges() {
-        if (m_wasRoot && (::seteuid(0) != 0 || ::setegid(0) != 0))
-            qFatal("cannot become root again");
-    }
-    WithoutPrivileges(const WithoutPrivileges&) = delete;
-    WithoutPrivileges& operator=(const WithoutPrivileges&) = delete;
-
-    // Whether the test may go on: privileges dropped where they had to be, and
-    // the folder still reachable.
-    bool canReach(const QString& folder) const {
-        return (!m_wasRoot || m_dropped) &&
-               ::access(QFile::encodeName(folder).constData(), X_OK) == 0;
-    }
-
-  private:
-    static constexpr uid_t kNobody = 65534;
-    bool m_wasRoot = false;
-    bool m_dropped = false;
 };
 
 QStringList entries(const QString& folder) {
@@ -443,8 +415,8 @@ void TestOpenAndSave::openFailures() {
         std::optional<WithoutPrivileges> user;
         if (kind == "unreadable") {
             user.emplace();
-            if (!user->canReach(m_fixture->path()))
-                QSKIP("root cannot act as an unprivileged user here");
+            QVERIFY2(user->canReach(m_fixture->path()),
+                     "root could not act as the user nobody in the test's folder");
         }
         clickOpen(*window, target);
     }
@@ -666,8 +638,8 @@ void TestOpenAndSave::failedSaveKeepsPreviousFile() {
         std::optional<WithoutPrivileges> user;
         if (asUser) {
             user.emplace();
-            if (!user->canReach(folder))
-                QSKIP("root cannot act as an unprivileged user here");
+            QVERIFY2(user->canReach(folder),
+                     "root could not act as the user nobody in the test's folder");
         }
         clickSave(*window, target);
     }
