@@ -7,6 +7,7 @@
 
 #include "io/AtomicSave.h"
 #include "support/TestFiles.h"
+#include "support/WithoutPrivileges.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace fretloom;
@@ -48,6 +50,29 @@ mode_t modeOf(const QString& path) {
     ::stat(QFile::encodeName(path).constData(), &info);
     return info.st_mode & 07777;
 }
+
+// The calls that decide whether a save outlives a power cut, in the order
+// they reach the system: the file's new name, then the sync of its folder.
+QStringList& systemCalls() {
+    static QStringList calls;
+    return calls;
+}
+
+} // namespace
+
+// These take the place of the C library's for the whole test program, so the
+// save's own calls pass through them on their way to the system.
+extern "C" int fsync(int fd) {
+    systemCalls() << "fsync " + QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    systemCalls() << "rename " + QFile::decodeName(to);
+    return static_cast<int>(::syscall(SYS_renameat, AT_FDCWD, from, AT_FDCWD, to));
+}
+
+namespace {
 
 // Holds the file locked, as a running save holds its temporary file, for as
 // long as it lives.
@@ -102,6 +127,8 @@ class TestAtomicSave : public QObject {
     void replacesKeepingPermissions();
     void savesUnderTheLongestName();
     void followsSymbolicLink();
+    void savesInFolderItMayNotList();
+    void syncsTheFolderAfterTheRename();
     void failuresNameTheirStep_data();
     void failuresNameTheirStep();
     void temporaryNames_data();
@@ -175,6 +202,44 @@ void TestAtomicSave::followsSymbolicLink() {
     QVERIFY(QFileInfo(path("Link.pat")).isSymLink());
     QCOMPARE(readFile(path("real/Mine.pat")), kNew);
     QCOMPARE(entries(path("real")), QStringList{"Mine.pat"});
+}
+
+// A folder the user may write in but not list (a drop box) cannot be opened
+// to be synced; the save is made to last all the same, and succeeds.
+void TestAtomicSave::savesInFolderItMayNotList() {
+    QVERIFY(QDir(m_dir->path()).mkdir("dropbox"));
+    const QFileDevice::Permissions enter = QFileDevice::ExeOwner | QFileDevice::ExeOther;
+    const QFileDevice::Permissions write = QFileDevice::WriteOwner | QFileDevice::WriteOther;
+    QVERIFY(QFile::setPermissions(m_dir->path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | enter));
+    QVERIFY(QFile::setPermissions(path("dropbox"), write | enter));
+    atomicsave::Result result;
+    {
+        test::WithoutPrivileges user;
+        QVERIFY2(user.canReach(path("dropbox")),
+                 "root could not act as the user nobody in the test's folder");
+        QVERIFY(::faccessat(AT_FDCWD, QFile::encodeName(path("dropbox")).constData(), R_OK,
+                            AT_EACCESS) != 0);
+        result = atomicsave::replace(path("dropbox/New.pat"), kNew);
+    }
+    QVERIFY2(result, result.failure ? qPrintable(QString::number(result.failure->error)) : "");
+    QCOMPARE(readFile(path("dropbox/New.pat")), kNew);
+    QVERIFY(QFile::setPermissions(path("dropbox"), QFileDevice::ReadOwner | write | enter));
+    QCOMPARE(entries(path("dropbox")), QStringList{"New.pat"});
+}
+
+// A save said done outlives a power cut: its folder, which holds the new
+// name, is synced after the rename.
+void TestAtomicSave::syncsTheFolderAfterTheRename() {
+    QVERIFY(writeFile(path("Kept.pat"), kOld));
+    systemCalls().clear();
+    QVERIFY(atomicsave::replace(path("Kept.pat"), kNew));
+    const QStringList calls = systemCalls();
+    const QString folder = QFileInfo(m_dir->path()).canonicalFilePath();
+    const qsizetype renamed = calls.indexOf("rename " + path("Kept.pat"));
+    QVERIFY2(renamed >= 0, qPrintable(calls.join(", ")));
+    QVERIFY2(calls.indexOf("fsync " + folder, renamed) > renamed, qPrintable(calls.join(", ")));
+    QCOMPARE(readFile(path("Kept.pat")), kNew);
 }
 
 Q_DECLARE_METATYPE(FileFailure::Reason)
