@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -84,17 +85,78 @@ bool writeAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
-// Creates a new temporary file beside the target; the umask narrows its mode
-// as it would a new file's. Returns the descriptor and sets temporary.
+// Whether the descriptor's file is still the one under `name`: another
+// save's clean-up may have removed it before it was locked.
+bool stillNamed(int fd, const QByteArray& name) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Creates a new temporary file beside the target, locked for as long as the
+// descriptor (or a copy of it) stays open, so that no other save removes it
+// as a leftover; the umask narrows its mode as it would a new file's. Returns
+// the descriptor and sets temporary. Where the file system has no locks, the
+// clean-up cannot take any either, and the save goes on without.
 int createTemporary(const QFileInfo& target, QByteArray& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = QFile::encodeName(target.dir().filePath(
             QLatin1Char('.') + target.fileName().left(kNameLength) + kMarker + randomSuffix()));
         const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return -1;
+        }
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        if (stillNamed(fd, temporary))
             return fd;
+        ::close(fd);
     }
+    errno = EEXIST;
     return -1;
+}
+
+// Makes the folder's entries last through a power cut. A folder the user may
+// write in but not read cannot be opened to be synced: its whole file system
+// is synced through the file instead. Some file systems cannot sync a folder
+// at all (EINVAL), and keep their entries without.
+bool syncFolder(const QString& folder, int fileInIt) {
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == EACCES && ::syncfs(fileInIt) == 0;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return synced;
+}
+
+// Removes a temporary file that is a leftover: a regular file of this user
+// that no running save holds locked. Only a file already known to be one is
+// opened, so that no device or pipe is ever opened here.
+bool removeIfLeftover(const QByteArray& path) {
+    struct stat named {};
+    if (::lstat(path.constData(), &named) != 0 || !S_ISREG(named.st_mode) ||
+        named.st_uid != ::geteuid())
+        return false;
+    // A save gives its file the mode of the file it replaces, which may be
+    // write-only; the lock needs a descriptor of either kind.
+    constexpr int kFlags = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = ::open(path.constData(), O_RDONLY | kFlags);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(path.constData(), O_WRONLY | kFlags);
+    if (fd < 0)
+        return false;
+    struct stat opened {};
+    const bool removed = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+                         opened.st_uid == ::geteuid() && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                         stillNamed(fd, path) && ::unlink(path.constData()) == 0;
+    ::close(fd);
+    return removed;
 }
 
 } // namespace
@@ -132,6 +194,11 @@ Result replace(const QString& path, QByteArrayView bytes) {
     if (!failure &&
         (failsForTesting(Reason::Write) || !writeAll(fd, bytes) || ::fdatasync(fd) != 0))
         failure = FileFailure{Reason::Write, errno};
+    // Closing reports a late write error; a copy of the descriptor keeps the
+    // lock, which goes with the last one, until the file has its name.
+    const int held = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (held < 0 && !failure)
+        failure = FileFailure{Reason::Create, errno};
     if (::close(fd) != 0 && !failure)
         failure = FileFailure{Reason::Write, errno};
     if (!failure &&
@@ -140,8 +207,16 @@ Result replace(const QString& path, QByteArrayView bytes) {
         failure = FileFailure{Reason::Replace, errno};
     if (failure) {
         ::unlink(temporary.constData());
+        if (held >= 0)
+            ::close(held);
         return {failure};
     }
+    // The rename is only safe on disk once the folder holding the name is.
+    if (failsForTesting(Reason::SyncFolder) || !syncFolder(target.absolutePath(), held))
+        failure = FileFailure{Reason::SyncFolder, errno};
+    ::close(held);
+    if (failure)
+        return {failure};
     removeLeftovers(target.absolutePath());
     return {};
 }
@@ -157,19 +232,14 @@ bool isTemporaryName(const QString& fileName) {
     return pattern.match(fileName).hasMatch();
 }
 
-int removeLeftovers(const QString& folder, const QDateTime& now) {
-    const QDateTime before = now.addSecs(-std::chrono::seconds(kLeftoverAge).count());
+int removeLeftovers(const QString& folder) {
     const QDir dir(folder);
     int removed = 0;
     const QStringList candidates =
         dir.entryList({QStringLiteral(".*") + kMarker + QStringLiteral("*")},
                       QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& name : candidates) {
-        const QFileInfo info(dir.filePath(name));
-        if (!isTemporaryName(name) || info.isSymLink() || !info.isFile() ||
-            info.ownerId() != ::geteuid() || info.lastModified().toUTC() >= before)
-            continue;
-        if (QFile::remove(info.filePath()))
+        if (isTemporaryName(name) && removeIfLeftover(QFile::encodeName(dir.filePath(name))))
             ++removed;
     }
     return removed;

@@ -21,6 +21,7 @@ struct FileFailure {
         Create,     // creating the new file in the folder
         Write,      // writing the new file out and closing it
         Replace,    // putting the new file in the old one's place
+        SyncFolder, // making its folder's new entry last through a power cut
         // Refused by Fretloom itself; `error` is 0.
         Folder,        // the name is a folder's
         NotAFile,      // a device, pipe or socket, which is never read nor replaced

@@ -5,6 +5,7 @@
 // cannot be read.
 
 #include "io/ReadPatternFile.h"
+#include "support/WithoutPrivileges.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +14,10 @@
 
 #include <cerrno>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <variant>
 
 using namespace fretloom;
 
@@ -136,13 +139,24 @@ void TestReadPatternFile::failuresSayWhy() {
         target = path("Pipe.pat");
         QCOMPARE(::mkfifo(encoded(target).c_str(), 0600), 0);
     } else if (kind == "unreadable") {
-        if (::geteuid() == 0)
-            QSKIP("root reads files without read permission (the window's tests act as nobody)");
         target = path("Kept.pat");
         QVERIFY(QFile::setPermissions(target, QFileDevice::WriteOwner));
+        // Root acts as nobody, who may enter the folder but not read the file.
+        QVERIFY(QFile::setPermissions(m_dir->path(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ExeOwner | QFileDevice::ExeOther));
     }
 
-    const auto read = patternfile::readFile(encoded(target));
+    std::variant<patternfile::Pattern, FileFailure> read;
+    {
+        std::optional<test::WithoutPrivileges> user;
+        if (kind == "unreadable") {
+            user.emplace();
+            QVERIFY2(user->canReach(m_dir->path()),
+                     "root could not act as the user nobody in the test's folder");
+        }
+        read = patternfile::readFile(encoded(target));
+    }
     QVERIFY(std::holds_alternative<FileFailure>(read));
     QCOMPARE(std::get<FileFailure>(read).reason, reason);
     QCOMPARE(std::get<FileFailure>(read).error, error);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
+#include "io/AtomicSave.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestFiles.h"
-#include "io/AtomicSave.h"
+#include "support/WithoutPrivileges.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -24,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <sched.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -35,6 +37,7 @@ using fretloom::test::bytes;
 namespace {
 
 using fretloom::test::readFile;
+using fretloom::test::WithoutPrivileges;
 using fretloom::test::writeFile;
 
 const QString kMajor = QStringLiteral("101011010101");
@@ -127,36 +130,6 @@ class InjectedFailure {
     InjectedFailure& operator=(const InjectedFailure&) = delete;
 };
 
-// Root is granted every permission, so a test of a permission failure run by
-// root acts as the user nobody while this lives; anyone else stays as they are.
-class WithoutPrivileges {
-  public:
-    WithoutPrivileges() {
-        if (::geteuid() != 0)
-            return;
-        m_wasRoot = true;
-        m_dropped = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
-    }
-    ~WithoutPrivileges() {
-        if (m_wasRoot && (::seteuid(0) != 0 || ::setegid(0) != 0))
-            qFatal("cannot become root again");
-    }
-    WithoutPrivileges(const WithoutPrivileges&) = delete;
-    WithoutPrivileges& operator=(const WithoutPrivileges&) = delete;
-
-    // Whether the test may go on: privileges dropped where they had to be, and
-    // the folder still reachable.
-    bool canReach(const QString& folder) const {
-        return (!m_wasRoot || m_dropped) &&
-               ::access(QFile::encodeName(folder).constData(), X_OK) == 0;
-    }
-
-  private:
-    static constexpr uid_t kNobody = 65534;
-    bool m_wasRoot = false;
-    bool m_dropped = false;
-};
-
 QStringList entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
 }
@@ -194,9 +167,10 @@ class TestOpenAndSave : public QObject {
     void saveWrites();
     void presetsSaveBackByteForByte();
     void saveReplacesWithoutQuestion();
-    void saveClearsOldLeftoversOfKilledSaves();
+    void saveClearsLeftoversOfKilledSaves();
     void failedSaveKeepsPreviousFile_data();
     void failedSaveKeepsPreviousFile();
+    void unsyncedFolderFailsTheSave();
 
   private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -441,8 +415,8 @@ void TestOpenAndSave::openFailures() {
         std::optional<WithoutPrivileges> user;
         if (kind == "unreadable") {
             user.emplace();
-            if (!user->canReach(m_fixture->path()))
-                QSKIP("root cannot act as an unprivileged user here");
+            QVERIFY2(user->canReach(m_fixture->path()),
+                     "root could not act as the user nobody in the test's folder");
         }
         clickOpen(*window, target);
     }
@@ -523,21 +497,26 @@ void TestOpenAndSave::saveReplacesWithoutQuestion() {
 }
 
 // A save killed between writing and renaming leaves its temporary file; the
-// next save in that folder removes it once nothing can still be writing it.
-void TestOpenAndSave::saveClearsOldLeftoversOfKilledSaves() {
+// next save in that folder removes it, however new, unless a save still
+// running (here in another window of the user) holds it.
+void TestOpenAndSave::saveClearsLeftoversOfKilledSaves() {
     auto window = makeWindow();
     QVERIFY(window);
     const QString old = ".Mine.pat.fretloom-save-Ab12Cd";
     const QString recent = ".Mine.pat.fretloom-save-Ef34Gh";
+    const QString running = ".Mine.pat.fretloom-save-Mn78Op";
     const QString lookalike = "Mine.pat.Ij56Kl";
-    for (const QString& name : {old, recent, lookalike}) {
+    for (const QString& name : {old, recent, running, lookalike}) {
         QVERIFY(writeFile(path(name), "101011010101Ionian\r\n"));
         QFile file(path(name));
         QVERIFY(file.open(QIODevice::ReadWrite));
-        const int hours = name == recent ? 1 : 48;
+        const int hours = name == recent ? 0 : 48;
         QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600 * hours),
                                  QFileDevice::FileModificationTime));
     }
+    QFile held(path(running));
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
     const QStringList before = QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden);
     setPattern(*window, kMajor, "Ionian");
 
@@ -546,6 +525,7 @@ void TestOpenAndSave::saveClearsOldLeftoversOfKilledSaves() {
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
     QStringList expected = before;
     expected.removeOne(old);
+    expected.removeOne(recent);
     expected << "Out.pat";
     expected.sort();
     QStringList after = QDir(m_fixture->path()).entryList(QDir::AllEntries | QDir::Hidden);
@@ -658,8 +638,8 @@ void TestOpenAndSave::failedSaveKeepsPreviousFile() {
         std::optional<WithoutPrivileges> user;
         if (asUser) {
             user.emplace();
-            if (!user->canReach(folder))
-                QSKIP("root cannot act as an unprivileged user here");
+            QVERIFY2(user->canReach(folder),
+                     "root could not act as the user nobody in the test's folder");
         }
         clickSave(*window, target);
     }
@@ -681,6 +661,25 @@ void TestOpenAndSave::failedSaveKeepsPreviousFile() {
         QVERIFY(QFileInfo(target).isSymLink());
         QCOMPARE(QFileInfo(target).symLinkTarget(), path("Round.pat"));
     }
+}
+
+// The new file is in place, but a folder that could not be synced may lose it
+// in a power cut: the user is told, as for any failed save, and no temporary
+// file is left.
+void TestOpenAndSave::unsyncedFolderFailsTheSave() {
+    auto window = makeWindow();
+    QVERIFY(window);
+    setPattern(*window, kMajor, "Ionian");
+    QVERIFY(writeFile(path("Kept.pat"), "101101011010Aeolian\r\n"));
+    const QStringList before = entries(m_fixture->path());
+    {
+        InjectedFailure injected(FileFailure::Reason::SyncFolder, EIO);
+        clickSave(*window, path("Kept.pat"));
+    }
+    verifyOneMessage("Error saving file", explanation("write", path("Kept.pat"),
+                                                      "the disk reported a read or write error"));
+    QCOMPARE(readFile(path("Kept.pat")), QByteArray("101011010101Ionian\r\n"));
+    QCOMPARE(entries(m_fixture->path()), before);
 }
 
 QTEST_MAIN(TestOpenAndSave)
