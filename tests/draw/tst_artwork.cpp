@@ -6,6 +6,7 @@
 #include "draw/Artwork.h"
 
 #include <QImage>
+#include <QSize>
 #include <QTest>
 
 #include <algorithm>
@@ -84,6 +85,24 @@ int longestBlackRun(const Bitmap& bmp, Extent area) {
     return longest;
 }
 
+// The scales a screen is commonly set to, and how the lines of the artwork
+// fall on its device pixels. Strings and frets are solid lines a whole number
+// of device pixels wide, as wide as each other at every scale: the scale
+// rounded, never less than one pixel. Their edges lie between device pixels,
+// so no pixel of a line is grey.
+void addScales() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("line");      // device pixels across a string or a fret
+    QTest::addColumn<QSize>("cell");    // a note picture, in device pixels
+    QTest::addColumn<int>("stringTop"); // the string's first device pixel row
+    QTest::addColumn<QSize>("nut");
+    QTest::addColumn<int>("bar"); // device pixels across the nut's bar
+    QTest::newRow("100 %") << 1.0 << 1 << QSize(24, 16) << 8 << QSize(9, 97) << 5;
+    QTest::newRow("125 %") << 1.25 << 1 << QSize(30, 20) << 10 << QSize(11, 121) << 6;
+    QTest::newRow("150 %") << 1.5 << 2 << QSize(36, 24) << 12 << QSize(14, 146) << 8;
+    QTest::newRow("200 %") << 2.0 << 2 << QSize(48, 32) << 16 << QSize(18, 194) << 10;
+}
+
 } // namespace
 
 class TestArtwork : public QObject {
@@ -91,7 +110,11 @@ class TestArtwork : public QObject {
   private slots:
     void everyPictureTheCoreNamesIsDrawn();
     void sizes();
+    void stringAndFret_data();
     void stringAndFret();
+    void everyNoteEndsInTheSameFret_data();
+    void everyNoteEndsInTheSameFret();
+    void nutIsOneBar_data();
     void nutIsOneBar();
     void dotAndRingCentredOnTheString_data();
     void dotAndRingCentredOnTheString();
@@ -134,29 +157,87 @@ void TestArtwork::sizes() {
     QCOMPARE(artwork::pictureSize("dot.bmp").width, 24);
 }
 
-void TestArtwork::stringAndFret() {
-    const Bitmap space = artwork::drawPicture("space.bmp");
-    for (int x = 0; x < 24; ++x)
-        QVERIFY(isBlack(space.pixel(x, 8)));
-    for (int y = 0; y < 16; ++y)
-        QVERIFY(isBlack(space.pixel(23, y)));
-    QCOMPARE(inkIn(space, 0, 0, 23, 8), 0);
-    QCOMPARE(inkIn(space, 0, 9, 23, 7), 0);
+// The empty position is its string across and its fret down the right edge,
+// in black, and white everywhere else.
+void TestArtwork::stringAndFret_data() {
+    addScales();
 }
 
-// The nut's bar starts at its left edge, where the open-string cells end in
-// their fret line, so the two make one bar; the strings run on to fret 1.
+void TestArtwork::stringAndFret() {
+    QFETCH(double, scale);
+    QFETCH(int, line);
+    QFETCH(QSize, cell);
+    QFETCH(int, stringTop);
+    const Bitmap space = artwork::drawPicture("space.bmp", scale);
+    QCOMPARE(QSize(space.width(), space.height()), cell);
+    for (int y = 0; y < space.height(); ++y)
+        for (int x = 0; x < space.width(); ++x) {
+            const bool onString = y >= stringTop && y < stringTop + line;
+            const bool onFret = x >= cell.width() - line;
+            const Rgb expected = onString || onFret ? kBlack : kWhite;
+            QVERIFY2(space.pixel(x, y) == expected,
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
+}
+
+// Whatever a note picture shows, its string comes in at the left edge and
+// reaches the fret on the same rows as the empty position's, and its fret is
+// as wide as the string, so pictures side by side join into one string and
+// one fret line.
+void TestArtwork::everyNoteEndsInTheSameFret_data() {
+    addScales();
+}
+
+void TestArtwork::everyNoteEndsInTheSameFret() {
+    QFETCH(double, scale);
+    QFETCH(int, line);
+    QFETCH(QSize, cell);
+    QFETCH(int, stringTop);
+    for (int slot = 1; slot <= kSlotCount; ++slot)
+        for (ViewMode mode : {ViewMode::Dots, ViewMode::Numbers}) {
+            const std::string_view name = slotPicture(slot, mode, true);
+            const Bitmap note = artwork::drawPicture(name, scale);
+            QCOMPARE(QSize(note.width(), note.height()), cell);
+            const int fret = cell.width() - line;
+            for (int y = 0; y < cell.height(); ++y) {
+                for (int x = fret; x < cell.width(); ++x)
+                    QVERIFY2(isBlack(note.pixel(x, y)), name.data());
+                // The string where it enters and where it meets the fret.
+                const bool onString = y >= stringTop && y < stringTop + line;
+                for (int x : {0, fret - 1})
+                    QVERIFY2(
+                        note.pixel(x, y) == (onString ? kBlack : kWhite),
+                        qPrintable(QStringLiteral("%1 at %2,%3").arg(name.data()).arg(x).arg(y)));
+            }
+        }
+}
+
+// The nut's bar is solid from its left edge, where the open-string cells end
+// in their fret line, so the two make one bar; the strings run on from it to
+// fret 1, as wide as the strings of the note pictures and on the same rows.
+void TestArtwork::nutIsOneBar_data() {
+    addScales();
+}
+
 void TestArtwork::nutIsOneBar() {
-    const Bitmap nut = artwork::drawPicture("nut.bmp");
-    for (int y = 0; y < 97; ++y)
-        for (int x = 0; x < 5; ++x)
-            QVERIFY(isBlack(nut.pixel(x, y)));
-    for (int row = 0; row < 6; ++row) {
-        const int string = 8 + 16 * row;
-        for (int x = 5; x < 9; ++x) {
-            QVERIFY(isBlack(nut.pixel(x, string)));
-            QVERIFY(isWhite(nut.pixel(x, string - 1)));
-            QVERIFY(isWhite(nut.pixel(x, string + 1)));
+    QFETCH(double, scale);
+    QFETCH(int, line);
+    QFETCH(QSize, cell);
+    QFETCH(int, stringTop);
+    QFETCH(QSize, nut);
+    QFETCH(int, bar);
+    const Bitmap picture = artwork::drawPicture("nut.bmp", scale);
+    QCOMPARE(QSize(picture.width(), picture.height()), nut);
+    for (int y = 0; y < nut.height(); ++y) {
+        bool onString = false;
+        for (int row = 0; row < fretboard::kStrings; ++row) {
+            const int top = stringTop + row * cell.height();
+            onString = onString || (y >= top && y < top + line);
+        }
+        for (int x = 0; x < nut.width(); ++x) {
+            const Rgb expected = x < bar || onString ? kBlack : kWhite;
+            QVERIFY2(picture.pixel(x, y) == expected,
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         }
     }
 }

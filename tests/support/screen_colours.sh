@@ -3,6 +3,11 @@
 
 # Colours of text on a screenshot or a printed sheet. Source it from a bash test.
 
+# WCAG's relative luminance of an "r,g,b" colour, lum(c), for awk programs.
+LUMINANCE_AWK='
+    function lin(v) { v /= 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
+    function lum(c,   p) { split(c, p, ","); return 0.2126 * lin(p[1]) + 0.7152 * lin(p[2]) + 0.0722 * lin(p[3]) }'
+
 # Prints "ground ink ratio" for an area of an image: the commonest colour
 # (the text's ground), the colour that stands out from it most (its ink), as
 # "r,g,b", and their WCAG contrast ratio to two decimals.
@@ -10,8 +15,7 @@ text_contrast() {
     local image=$1 x=$2 y=$3 w=$4 h=$5
     convert "$image" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 -type TrueColor txt:- |
         awk '
-            function lin(v) { v /= 255; return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ^ 2.4 }
-            function lum(c,   p) { split(c, p, ","); return 0.2126 * lin(p[1]) + 0.7152 * lin(p[2]) + 0.0722 * lin(p[3]) }
+            '"$LUMINANCE_AWK"'
             function ratio(a, b) { return a > b ? (a + 0.05) / (b + 0.05) : (b + 0.05) / (a + 0.05) }
             function hex(h) { return index("0123456789ABCDEF", substr(h, 1, 1)) * 16 + index("0123456789ABCDEF", substr(h, 2, 1)) - 17 }
             /^[0-9]/ && match($0, /#[0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F][0-9A-F]/) {
@@ -48,4 +52,16 @@ expect_readable() {
     fi
     awk -v r="$ratio" -v m="$min" 'BEGIN { exit !(r >= m) }' ||
         { echo "FAIL: $what has a contrast of $ratio, under $min"; return 1; }
+}
+
+# Fails, saying which, unless an area's commonest colour is dark: of a
+# relative luminance under that of a mid grey (0.18), far under the light
+# theme's button faces and the windows' grey.
+expect_dark() {
+    local what=$1 image=$2 x=$3 y=$4 w=$5 h=$6
+    local ground
+    read -r ground _ < <(text_contrast "$image" "$x" "$y" "$w" "$h")
+    echo "$what: $ground"
+    awk -v c="$ground" "$LUMINANCE_AWK"' BEGIN { exit !(lum(c) < 0.18) }' ||
+        { echo "FAIL: $what is $ground, not dark: is the dark theme on?"; return 1; }
 }

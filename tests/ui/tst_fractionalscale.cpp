@@ -61,6 +61,7 @@ class TestFractionalScale : public QObject {
     void fretboardShowsTheArtworkDrawnAtTheRatio_data();
     void fretboardShowsTheArtworkDrawnAtTheRatio();
     void nutMeetsItsNeighboursWithoutASeam();
+    void stringsAndFretsEquallyStrong();
     void eachDistinctPictureIsReadOncePerView();
     void usersOwnPictureComesFromItsNearestFile();
     void editorDrawsItsPicturesAtTheRatio();
@@ -171,6 +172,33 @@ void TestFractionalScale::nutMeetsItsNeighboursWithoutASeam() {
     const int barRight = devicePoint({37, 0}).x() - 1;
     for (int x = barLeft; x <= barRight; ++x)
         QCOMPARE(shown.pixel(x, devicePoint({0, 50}).y()), qRgb(0, 0, 0));
+}
+
+// Measured on the window itself: across every note cell its string, and
+// along it its fret, is a solid black line of two device pixels, the logical
+// pixel rounded to whole device pixels, so all of them look equally strong.
+void TestFractionalScale::stringsAndFretsEquallyStrong() {
+    auto window = makeWindowWithProgramPictures();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QImage shown = rgb(window->grab().toImage());
+    const auto black = [&](int x, int y) { return shown.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0; };
+    for (int row = 1; row <= fretboard::kStrings; ++row)
+        for (int fret = 0; fret <= fretboard::kFrets; ++fret) {
+            const QRect cell = window->fretboardCell(fretboard::noteCell(row, fret))->geometry();
+            const QPoint from = devicePoint(cell.topLeft());
+            const QPoint to = devicePoint(cell.topLeft() + QPoint(cell.width(), cell.height()));
+            int string = 0;
+            for (int y = from.y(); y < to.y(); ++y)
+                string += black((from.x() + to.x()) / 2, y);
+            int fretLine = 0;
+            for (int x = from.x(); x < to.x(); ++x)
+                fretLine += black(x, from.y() + 3);
+            const QString where = QStringLiteral("string %1, fret %2").arg(row).arg(fret);
+            QVERIFY2(string == 2,
+                     qPrintable(QStringLiteral("%1: string %2").arg(where).arg(string)));
+            QVERIFY2(fretLine == 2,
+                     qPrintable(QStringLiteral("%1: fret %2").arg(where).arg(fretLine)));
+        }
 }
 
 void TestFractionalScale::eachDistinctPictureIsReadOncePerView() {

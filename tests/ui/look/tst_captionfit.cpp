@@ -196,16 +196,22 @@ void TestCaptionFit::messageBoxShowsItsWholeText_data() {
     QTest::addColumn<bool>("twelvePoints");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason"); // the line below the text; none when empty
     for (bool twelvePoints : {false, true}) {
         const char* font = twelvePoints ? "12-point" : "desktop";
-        QTest::addRow("%s font, no key", font)
-            << twelvePoints << "No Key Selected" << "You must select a key!";
+        QTest::addRow("%s font, no key", font) << twelvePoints << "No Key Selected"
+                                               << "You must select a key!" << QString();
+        // A file error says why below its text, on one line as wide as the
+        // program makes it.
         QTest::addRow("%s font, open failed", font)
-            << twelvePoints << "Text editor" << "Error opening file";
+            << twelvePoints << "Text editor" << "Error opening file"
+            << QStringLiteral("Fretloom could not open \u201CIonian.pat\u201D in /home/ana: "
+                              "there is no such file.");
         QTest::addRow("%s font, not printed", font)
             << twelvePoints << "Fretloom"
             << "No printer is available, so the page was not printed.\n\n"
-               "Set up a printer as the default printer, then press Print again.";
+               "Set up a printer as the default printer, then press Print again."
+            << QString();
     }
 }
 
@@ -214,19 +220,25 @@ void TestCaptionFit::messageBoxShowsItsWholeText() {
     QFETCH(bool, twelvePoints);
     QFETCH(QString, title);
     QFETCH(QString, text);
+    QFETCH(QString, reason);
     useFont(twelvePoints);
 
     QStringList cut;
-    int labels = 0;
+    QStringList shown;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
         for (QLabel* label : box->findChildren<QLabel*>())
             if (label->isVisible() && !label->text().isEmpty()) {
-                ++labels;
+                shown << label->text();
                 if (const QString c = cutOff(label); !c.isEmpty())
                     cut << c;
+                // A reason of up to 80 characters is one line, not broken
+                // after every few words.
+                if (label->text() == reason &&
+                    label->heightForWidth(label->width()) > label->heightForWidth(QWIDGETSIZE_MAX))
+                    cut << QStringLiteral("\"%1\" is broken into lines").arg(reason);
             }
         for (QPushButton* button : box->findChildren<QPushButton*>())
             if (const QString c = cutOff(button); !c.isEmpty())
@@ -234,8 +246,13 @@ void TestCaptionFit::messageBoxShowsItsWholeText() {
         box->done(QMessageBox::Ok);
     });
     QtDialogs dialogs;
-    dialogs.message(nullptr, title, text, MessageButtons::OkCancel);
-    QCOMPARE(labels, 1);
+    dialogs.showMessage(nullptr, {title, text, reason, MessageButtons::OkCancel});
+    QStringList expected{text};
+    if (!reason.isEmpty())
+        expected << reason;
+    shown.sort();
+    expected.sort();
+    QCOMPARE(shown, expected);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
 }
 

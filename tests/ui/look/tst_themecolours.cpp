@@ -110,6 +110,10 @@ QPalette darkPalette() {
     return dark;
 }
 
+// The kinds of widget that GTK's theme in Qt 6.8 gives palettes of their own
+// among those the windows' captions and options are.
+constexpr const char* kThemedKinds[] = {"QLabel", "QRadioButton"};
+
 QWidget* shownWindow(const char* objectName) {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->objectName() == QLatin1String(objectName) && window->isVisible())
@@ -166,8 +170,15 @@ class TestThemeColours : public QObject {
     std::unique_ptr<MainWindow> m_window;
 };
 
+// As GTK's theme gives them: the application's palette and, from Qt 6.8 on,
+// the same colours to labels and option buttons as palettes of their own,
+// which win over the palette of the window they stand in.
 void TestThemeColours::initTestCase() {
-    QApplication::setPalette(darkPalette());
+    const QPalette dark = darkPalette();
+    // The application's palette first: setting it drops every class's own.
+    QApplication::setPalette(dark);
+    for (const char* kind : kThemedKinds)
+        QApplication::setPalette(dark, kind);
 }
 
 void TestThemeColours::init() {
@@ -218,11 +229,21 @@ void TestThemeColours::captionsAreBlackOnGrey() {
     QFETCH(QString, window);
     QFETCH(QString, name);
     QWidget* shown = window == "Form1" ? openMainWindow() : openEditor();
+    // The theme's palettes of their own are still in force.
+    for (const char* kind : kThemedKinds)
+        QVERIFY2(!QApplication::palette(kind).isCopyOf(QGuiApplication::palette()), kind);
     auto* widget = shown->findChild<QWidget*>(name);
     QVERIFY(widget);
     QRect area = widget->geometry();
     if (auto* option = qobject_cast<QRadioButton*>(widget))
         area = captionArea(option);
+    // A caption's box may reach under the control that follows it on the
+    // right ("Pattern:" under the formula row): only its own part counts.
+    for (QWidget* other :
+         widget->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != widget && other->isVisible() && other->x() > area.x() &&
+            other->geometry().intersects(area))
+            area.setRight(other->x() - 1);
     if (name == "txtFormula")
         area = area.adjusted(3, 3, -3, -3); // inside the field's frame
     if (name == "lblPatName")
