@@ -5,6 +5,7 @@
 // QTextDocument and its layout, never from the stored text.
 
 #include "ui/help/HelpWindow.h"
+#include "ui/look/ApplicationLook.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
@@ -126,6 +127,7 @@ class TestHelpDocument : public QObject {
 };
 
 void TestHelpDocument::initTestCase() {
+    setApplicationLook();
     m_window = new HelpWindow;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
