@@ -4,6 +4,7 @@
 // The help document as the help window shows it: read back from the view's
 // QTextDocument and its layout, never from the stored text.
 
+#include "BuildInfo.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/look/ApplicationLook.h"
 
@@ -150,7 +151,8 @@ QList<QTextBlock> TestHelpDocument::headingBlocks() const {
 void TestHelpDocument::titleLine() {
     const QList<QTextBlock> all = blocks(*m_document);
     const QTextBlock title = all.first();
-    QCOMPARE(title.text(), "Fretloom v4.0 Help");
+    QCOMPARE(title.text(),
+             QStringLiteral("Fretloom v%1 Help").arg(QLatin1String(build::kShortVersion)));
     QCOMPARE(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QVERIFY(allBold(title));
     QCOMPARE(title.begin().fragment().charFormat().font().pointSizeF(), 16.0);
