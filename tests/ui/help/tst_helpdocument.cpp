@@ -9,6 +9,7 @@
 #include "ui/look/ApplicationLook.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -119,6 +120,7 @@ class TestHelpDocument : public QObject {
     void namesInBold_data();
     void namesInBold();
     void serifTextInBlackAndRed();
+    void countsTheArpeggios();
 
   private:
     QList<QTextBlock> headingBlocks() const;
@@ -399,6 +401,19 @@ void TestHelpDocument::serifTextInBlackAndRed() {
         const QColor colour = run.format.foreground().color();
         QVERIFY(colour == Qt::black || colour == kRed);
     }
+}
+
+// The help says how many arpeggios come with the program: as many as the
+// preset folder holds.
+void TestHelpDocument::countsTheArpeggios() {
+    const QRegularExpressionMatch said =
+        QRegularExpression("holds the notes of (\\d+) common chords")
+            .match(m_document->toPlainText().simplified());
+    QVERIFY(said.hasMatch());
+    const QDir arpeggios(QStringLiteral(FRETLOOM_PRESETS_SOURCE_DIR "/Arpeggios"));
+    const qsizetype files = arpeggios.entryList({"*.pat"}, QDir::Files).size();
+    QVERIFY(files > 0);
+    QCOMPARE(said.captured(1).toLongLong(), files);
 }
 
 QTEST_MAIN(TestHelpDocument)
