@@ -9,6 +9,7 @@
 #include "ui/editor/PatternEditor.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/look/ApplicationLook.h"
+#include "ui/look/FixedLayoutStyle.h"
 #include "ui/look/WindowLook.h"
 #include "ui/main/MainWindow.h"
 #include "ui/print/PrintPage.h"
@@ -217,19 +218,22 @@ void TestWindowLook::windowsLeaveTheApplicationAlone() {
     QFETCH(QString, window);
     // The application as it stands before the look is set: the desktop's
     // style, and no class palettes (a new application palette drops them).
-    QApplication::setStyle(QStyleFactory::create(QApplication::style()->name()));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(!qobject_cast<FixedLayoutStyle*>(QApplication::style()));
     const QPalette standard = QApplication::palette();
     QPalette other = standard;
     other.setColor(QPalette::ToolTipBase, Qt::yellow);
     QApplication::setPalette(other);
     QApplication::setPalette(standard);
-    const QStyle* style = QApplication::style();
+    // Replaced, the style would be deleted: a guarded pointer says so.
+    const QPointer<QStyle> style = QApplication::style();
     const QList<const char*> kinds{"fretloom::MainWindow",  "fretloom::PatternEditor",
                                    "fretloom::HelpView",    "fretloom::PrintPage",
                                    "fretloom::GreyCaption", "fretloom::GreyOption"};
     QList<qint64> palettes;
     for (const char* kind : kinds)
         palettes << QApplication::palette(kind).cacheKey();
+    QVERIFY(QApplication::palette("fretloom::MainWindow").color(QPalette::Window) != kWindowGrey);
     {
         test::FakeDialogs dialogs;
         PictureLoader loader;
@@ -244,7 +248,7 @@ void TestWindowLook::windowsLeaveTheApplicationAlone() {
         else
             built = std::make_unique<PrintPage>();
         built->ensurePolished();
-        QCOMPARE(QApplication::style(), style);
+        QVERIFY(style && QApplication::style() == style);
         for (qsizetype i = 0; i < kinds.size(); ++i)
             QVERIFY2(QApplication::palette(kinds[i]).cacheKey() == palettes[i], kinds[i]);
     }
