@@ -5,12 +5,14 @@
 // show it and go idle, then quits: one start-up, timed as a whole process.
 
 #include "BenchMainWindow.h"
+#include "ui/look/ApplicationLook.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    fretloom::setApplicationLook();
     fretloom::bench::BenchMainWindow bench;
     fretloom::MainWindow& window = bench.window;
     if (!window.start())

@@ -7,6 +7,7 @@
 // instructions per View.
 
 #include "BenchMainWindow.h"
+#include "ui/look/ApplicationLook.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int views = argc > 1 ? std::atoi(argv[1]) : 100;
+    fretloom::setApplicationLook();
     fretloom::bench::BenchMainWindow bench;
     fretloom::MainWindow& window = bench.window;
     if (!window.start())

@@ -8,6 +8,7 @@
 // Usage: bench_window_cycles [CYCLES [WARM-UP [editor|help]]]
 
 #include "BenchMainWindow.h"
+#include "ui/look/ApplicationLook.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -113,6 +114,8 @@ int main(int argc, char* argv[]) {
     const int warmUp = argc > 2 ? std::atoi(argv[2]) : 100;
     if (cycles <= warmUp || warmUp < 1)
         return EXIT_FAILURE;
+
+    fretloom::setApplicationLook();
 
     fretloom::bench::BenchMainWindow bench;
     fretloom::MainWindow& window = bench.window;

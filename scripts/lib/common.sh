@@ -70,14 +70,18 @@ test_fretloom_sanitized() {
 }
 
 # clang-tidy with the checks .clang-tidy keeps, over the plain C++ core and the
-# pattern file code (the sources that use no Qt); any finding fails. Reads the
-# compile commands of the build in $FRETLOOM_BUILD.
+# pattern file code (the sources that use no Qt); any finding fails, and every
+# finding and error is shown. Only clang's count of each file's warnings ("3
+# warnings generated."), mostly ones in system headers that the checks leave
+# out, is dropped. Reads the compile commands of the build in $FRETLOOM_BUILD.
 tidy_core() {
     ensure_packages clang-tidy
     echo "==> Checking the core with clang-tidy"
     local sources
     mapfile -t sources < <(grep -L '#include <Q' "$FRETLOOM_ROOT"/src/core/*.cpp "$FRETLOOM_ROOT"/src/io/*.cpp)
-    clang-tidy -p "$FRETLOOM_BUILD" --quiet --warnings-as-errors='*' "${sources[@]}" 2>/dev/null
+    clang-tidy -p "$FRETLOOM_BUILD" --quiet --warnings-as-errors='*' "${sources[@]}" 2>&1 |
+        { grep -v -E '^[0-9]+ (warnings?|errors?)( and [0-9]+ errors?)? generated\.$' || true; }
+    return "${PIPESTATUS[0]}"
 }
 
 # Checks that every file states its licence, in its own SPDX lines or in a

@@ -3,6 +3,7 @@
 
 #include "BuildInfo.h"
 #include "app/UserPatternFolder.h"
+#include "ui/look/ApplicationLook.h"
 #include "ui/main/MainWindow.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/SystemPrinter.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QString::fromLatin1(fretloom::build::kVersion));
     // Lets the desktop match the window with its menu entry and icon.
     QApplication::setDesktopFileName(QString::fromLatin1(fretloom::build::kAppId));
+    fretloom::setApplicationLook();
     enterUserPatternFolder();
 
     fretloom::QtDialogs dialogs;

@@ -61,7 +61,7 @@ int openNote(int stringRow) {
 }
 
 int pitchClass(int stringRow, int fret) {
-    return (openNote(stringRow) + fret) % 12;
+    return (openNote(stringRow) + fret) % kPitchClassCount;
 }
 
 Rect cellRect(int cell) {

@@ -16,10 +16,12 @@ inline constexpr int kStrings = 6;
 inline constexpr int kFrets = 24;
 inline constexpr int kFretColumns = kFrets + 1;            // the open string and frets 1..24
 inline constexpr int kNoteCells = kStrings * kFretColumns; // 150
-inline constexpr int kNutCell = 151;
-inline constexpr int kOpenMarkerCell = 176;
-inline constexpr int kNutMarkerCell = 177;
-inline constexpr int kCells = 177;
+// After the note cells: the nut, the markers under frets 1..24, then the
+// markers under the open string and under the nut.
+inline constexpr int kNutCell = kNoteCells + 1;               // 151
+inline constexpr int kOpenMarkerCell = kNutCell + kFrets + 1; // 176
+inline constexpr int kNutMarkerCell = kOpenMarkerCell + 1;    // 177
+inline constexpr int kCells = kNutMarkerCell;
 
 // A cell picture's size; a cell's box is one pixel wider and taller, so that
 // neighbouring pictures meet without a gap.

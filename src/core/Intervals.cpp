@@ -72,7 +72,7 @@ std::optional<int> keyOffset(std::string_view keyName) {
 }
 
 int slotOfPitchClass(int pitchClass, int keyOffset) {
-    return ((pitchClass - keyOffset) % 12 + 12) % 12 + 1;
+    return ((pitchClass - keyOffset) % kPitchClassCount + kPitchClassCount) % kPitchClassCount + 1;
 }
 
 bool isMember(std::string_view mask, int slot) {

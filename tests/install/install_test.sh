@@ -88,7 +88,7 @@ patterns=$XDG_DATA_HOME/fretloom/patterns
 cd "$work/elsewhere"
 fretloom 2>"$work/first.log" &
 APP_PID=$!
-if wid=$(wait_for_window "Fretloom 4.0"); then
+if wid=$(wait_for_window "$FRETLOOM_MAIN_TITLE"); then
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     # The nut is a black picture cell; a missing picture stops the start.
     shoot_until "$work/shot.png" $((X + 36)) $((Y + 50)) "0,0,0"
@@ -120,7 +120,7 @@ printf 'Mine,100000000001\r\n' >"$patterns/$arpeggio"
 [ "$other_arpeggio" != "$arpeggio" ] && rm "$patterns/$other_arpeggio"
 fretloom 2>"$work/second.log" &
 APP_PID=$!
-if wid=$(wait_for_window "Fretloom 4.0"); then
+if wid=$(wait_for_window "$FRETLOOM_MAIN_TITLE"); then
     # This time the user closes the main window with its close box.
     close_window "$wid"
     wait_for_exit || { echo "FAIL: close box"; cat "$work/second.log"; fail=1; }

@@ -7,8 +7,11 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace fretloom;
 
@@ -189,6 +192,8 @@ class TestPresets : public QObject {
     void modeFamiliesAreRotations_data();
     void modeFamiliesAreRotations();
     void buildPlacesEveryPresetBesideTheProgram();
+    void readmeCountsThePresets_data();
+    void readmeCountsThePresets();
 
   private:
     QList<Preset> m_presets;
@@ -340,6 +345,31 @@ void TestPresets::buildPlacesEveryPresetBesideTheProgram() {
         QVERIFY2(copy.open(QIODevice::ReadOnly), qPrintable(copy.fileName()));
         QCOMPARE(copy.readAll(), preset.bytes);
     }
+}
+
+// The README says how many presets each folder holds.
+void TestPresets::readmeCountsThePresets_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("scales") << ""
+                            << "`patterns/` holds (\\d+) scale presets";
+    QTest::newRow("arpeggios") << "Arpeggios"
+                               << "`patterns/Arpeggios/` holds (\\d+) arpeggios";
+}
+
+void TestPresets::readmeCountsThePresets() {
+    QFETCH(QString, folder);
+    QFETCH(QString, said);
+    QFile readme(QStringLiteral(FRETLOOM_README));
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll()).simplified();
+    const QRegularExpressionMatch match = QRegularExpression(said).match(text);
+    QVERIFY2(match.hasMatch(), qPrintable(said));
+    const auto inFolder =
+        std::count_if(m_presets.cbegin(), m_presets.cend(),
+                      [&](const Preset& preset) { return preset.folder == folder; });
+    QVERIFY(inFolder > 0);
+    QCOMPARE(match.captured(1).toLongLong(), qint64(inFolder));
 }
 
 QTEST_APPLESS_MAIN(TestPresets)

@@ -3,6 +3,7 @@
 
 #include "support/MainWindowFixture.h"
 
+#include "ui/look/ApplicationLook.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -13,6 +14,9 @@ namespace fretloom::test {
 
 MainWindowFixture::MainWindowFixture(PictureFolder::Sizes sizes)
     : m_folder(sizes), m_current(m_folder.path()) {
+    // As the program does at start; here again for each fixture, after
+    // whatever palette the test has given the application.
+    setApplicationLook();
     m_loaders.push_back(std::make_unique<PictureLoader>(QStringList{}));
 }
 

@@ -5,10 +5,16 @@
 does. Roles are compared by their constants: their names differ between
 releases of AT-SPI ("push button", later "button")."""
 
+import os
 import sys
 import time
 
 import pyatspi
+
+
+# The main window's title, with the version the build gives the program, as
+# CTest tells every test.
+MAIN_TITLE = "Fretloom " + os.environ["FRETLOOM_SHORT_VERSION"]
 
 
 def wait_for(what, find, seconds=10.0):

@@ -20,6 +20,10 @@ if [ -z "${FRETLOOM_TEST_BUS:-}" ]; then
     exit "$FRETLOOM_TEST_STATUS"
 fi
 
+# The main window's title, with the version the build gives the program, as
+# CTest tells every test.
+FRETLOOM_MAIN_TITLE="Fretloom ${FRETLOOM_SHORT_VERSION:?the version the build gives the program}"
+
 # This folder, found before any test changes its working folder.
 XVFB_SUPPORT=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
@@ -148,7 +152,7 @@ start_fretloom() {
     cd "$work"
     "$1/fretloom" &
     APP_PID=$!
-    main=$(wait_for_window "Fretloom 4.0")
+    main=$(wait_for_window "$FRETLOOM_MAIN_TITLE")
     eval "$(xdotool getwindowgeometry --shell "$main")"
     MX=$X MY=$Y
 }

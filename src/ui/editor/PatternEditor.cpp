@@ -5,7 +5,6 @@
 
 #include "core/AccessibleText.h"
 #include "ui/editor/PatternNameValidator.h"
-#include "ui/look/FixedLayoutStyle.h"
 #include "ui/look/WindowLook.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/widgets/Controls.h"
@@ -42,8 +41,8 @@ PatternEditor::PatternEditor()
     // Closing unloads the editor: the next Custom starts a new pattern.
     setAttribute(Qt::WA_DeleteOnClose);
 
-    FixedLayoutStyle::useFor(this);
-    useGreyBackground(this);
+    // The grey comes with the window's class.
+    setAutoFillBackground(true);
 
     createControls();
     createCells();

@@ -4,7 +4,8 @@
 #pragma once
 
 // The view that shows the help document as a page: black and red on white in
-// every theme. A class of its own, so every help window shares one palette.
+// every theme. A class of its own, so every help window shares one palette,
+// the one the application gives the class at start.
 
 #include <QTextBrowser>
 
@@ -13,7 +14,7 @@ namespace fretloom {
 class HelpView : public QTextBrowser {
     Q_OBJECT
   public:
-    explicit HelpView(QWidget* parent = nullptr);
+    using QTextBrowser::QTextBrowser;
 };
 
 } // namespace fretloom

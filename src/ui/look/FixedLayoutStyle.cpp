@@ -3,21 +3,21 @@
 
 #include "ui/look/FixedLayoutStyle.h"
 
+#include "ui/look/WindowLook.h"
+
 #include <QApplication>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace fretloom {
 
-namespace {
-
-constexpr char kFixedLayout[] = "fretloomFixedLayout";
-constexpr double kLayoutDpi = 96.0;
-
-} // namespace
+FixedLayoutStyle::FixedLayoutStyle(QStyle* base, QList<const QMetaObject*> fixedLayoutWindows)
+    : QProxyStyle(base), m_fixedLayoutWindows(std::move(fixedLayoutWindows)) {}
 
 int FixedLayoutStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                   const QWidget* widget) const {
@@ -31,18 +31,21 @@ int FixedLayoutStyle::pixelMetric(PixelMetric metric, const QStyleOption* option
     return static_cast<int>(std::lround(value * kLayoutDpi / dpi));
 }
 
-void FixedLayoutStyle::useFor(QWidget* window) {
-    window->setProperty(kFixedLayout, true);
+void FixedLayoutStyle::install(QList<const QMetaObject*> fixedLayoutWindows) {
     if (qobject_cast<FixedLayoutStyle*>(QApplication::style()))
         return;
     // The same style as before, with its own instance behind this one; the
     // application takes ownership of the new style.
     QStyle* base = QStyleFactory::create(QApplication::style()->name());
-    QApplication::setStyle(new FixedLayoutStyle(base));
+    QApplication::setStyle(new FixedLayoutStyle(base, std::move(fixedLayoutWindows)));
 }
 
-bool FixedLayoutStyle::isInFixedLayout(const QWidget* widget) {
-    return widget && widget->window()->property(kFixedLayout).toBool();
+bool FixedLayoutStyle::isInFixedLayout(const QWidget* widget) const {
+    if (!widget)
+        return false;
+    const QMetaObject* window = widget->window()->metaObject();
+    return std::any_of(m_fixedLayoutWindows.cbegin(), m_fixedLayoutWindows.cend(),
+                       [window](const QMetaObject* kind) { return window->inherits(kind); });
 }
 
 } // namespace fretloom

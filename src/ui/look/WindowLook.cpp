@@ -4,7 +4,6 @@
 #include "ui/look/WindowLook.h"
 
 #include "ui/icon/BoltPainting.h"
-#include "ui/widgets/GreyControls.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -64,10 +63,12 @@ QPalette themePalette(const QMetaObject& kind) {
 }
 
 // Gives a class of the program's own the palette of the kind of widget it
-// is, with some colours fixed. Given through the application, once, so every
+// is, with some colours fixed. Given through the application, so every
 // widget of the class shares one palette: the style keys its cached pictures
 // by palette, and a palette made for each new window would fill the pixmap
-// cache anew every time an editor or the help window opens.
+// cache anew every time an editor or the help window opens. Setting the
+// application's palette drops the palettes of classes, so setting them again
+// after it gives them anew; otherwise nothing changes.
 void useClassColours(const QMetaObject& kind, QPalette (*fixed)(QPalette)) {
     QPalette wanted = fixed(themePalette(kind));
     if (QApplication::palette(kind.className()) != wanted) {
@@ -78,25 +79,10 @@ void useClassColours(const QMetaObject& kind, QPalette (*fixed)(QPalette)) {
     }
 }
 
-// Gives a widget, and the controls in it, the theme's palette with some colours fixed.
-void useColours(QWidget* widget, QPalette (*fixed)(QPalette)) {
-    const char* className = widget->metaObject()->className();
-    // A class of Qt's own would change every widget of that kind: such a
-    // widget gets a palette of its own.
-    if (!QByteArrayView(className).startsWith("fretloom::")) {
-        widget->setPalette(fixed(widget->palette()));
-        return;
-    }
-    useClassColours(*widget->metaObject(), fixed);
-    // A widget takes its class's palette when it is polished; the print page
-    // is painted without ever being shown, so it is polished here.
-    widget->ensurePolished();
-}
-
 } // namespace
 
 int layoutPixels(double points) {
-    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+    return static_cast<int>(std::lround(points * kLayoutDpi / 72.0));
 }
 
 QFont dialogFont() {
@@ -109,13 +95,8 @@ QFont boldFont(double pointSize) {
     return font;
 }
 
-void useGreyBackground(QWidget* window) {
-    window->setAutoFillBackground(true);
-    useColours(window, greyPalette);
-    // The captions and options take the colours the theme gives their kind,
-    // with the grey's text colour.
-    for (const QMetaObject* kind : {&GreyCaption::staticMetaObject, &GreyOption::staticMetaObject})
-        useClassColours(*kind, greyPalette);
+void useGreyBackground(const QMetaObject& kind) {
+    useClassColours(kind, greyPalette);
 }
 
 void useGreyField(QWidget* field) {
@@ -127,11 +108,11 @@ void useGreyField(QWidget* field) {
 }
 
 void usePaperColours(QWidget* widget) {
-    useColours(widget, paperPalette);
+    widget->setPalette(paperPalette(widget->palette()));
 }
 
-void usePaperForText(QWidget* view) {
-    useColours(view, paperTextPalette);
+void usePaperForText(const QMetaObject& viewKind) {
+    useClassColours(viewKind, paperTextPalette);
 }
 
 QIcon programIcon() {

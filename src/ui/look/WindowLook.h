@@ -11,13 +11,15 @@
 #include <QIcon>
 
 class QWidget;
+struct QMetaObject;
 
 namespace fretloom {
 
 // The windows are laid out in fixed pixels, so their fonts are sized in the
 // same pixels: a caption fits its box whatever font size or resolution the
 // desktop sets, and grows with the layout when the screen scales it. A point
-// is taken at the layout's 96 pixels an inch, rounded to whole pixels.
+// is taken at the layout's pixels an inch, rounded to whole pixels.
+inline constexpr double kLayoutDpi = 96.0;
 int layoutPixels(double points);
 
 // The windows' small sans-serif dialog font. The layout is measured for an
@@ -32,10 +34,12 @@ QFont boldFont(double pointSize);
 inline const QColor kWindowGrey{224, 224, 224};
 inline const QColor kTextOnGrey{0, 0, 0};
 
-// Fills a window's background, and that of its labels and options, with the
-// grey, and gives their text the colour that reads on it. All windows of one
-// of the program's classes share one palette.
-void useGreyBackground(QWidget* window);
+// Gives every widget of one of the program's classes (a window, or the
+// captions and options on it) the grey as its ground, and its text the colour
+// that reads on it, over the palette the theme gives that kind of widget. Set
+// on the application once, before any widget of the class is built: all of
+// them share one palette. A window fills its background itself.
+void useGreyBackground(const QMetaObject& kind);
 
 // A read-only text field that shows its text on the window's grey.
 void useGreyField(QWidget* field);
@@ -44,12 +48,13 @@ void useGreyField(QWidget* field);
 // document and the printed page.
 inline const QColor kPaper{255, 255, 255};
 inline const QColor kInk{0, 0, 0};
-// Gives a window, and the controls in it, the paper's colours as its ground
-// and as its text. Windows of one of the program's classes share one palette.
-void usePaperColours(QWidget* window);
-// Gives the text a view shows the paper's colours; its frame and scroll bar
-// keep the theme's.
-void usePaperForText(QWidget* view);
+// Gives one widget, and the controls in it, the paper's colours as its ground
+// and as its text.
+void usePaperColours(QWidget* widget);
+// Gives the text every view of one of the program's classes shows the paper's
+// colours; their frames and scroll bars keep the theme's. Set on the
+// application once, as useGreyBackground.
+void usePaperForText(const QMetaObject& viewKind);
 
 // The window icon shared by all of the program's windows, drawn once.
 QIcon programIcon();

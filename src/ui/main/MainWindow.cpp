@@ -9,7 +9,6 @@
 #include "core/PatternView.h"
 #include "ui/editor/PatternEditor.h"
 #include "ui/help/HelpWindow.h"
-#include "ui/look/FixedLayoutStyle.h"
 #include "ui/look/WindowLook.h"
 #include "ui/main/MainWindowLayout.h"
 #include "ui/pictures/PictureLoader.h"
@@ -52,8 +51,8 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     setFont(dialogFont());
     resize(mainlayout::kWindowSize);
 
-    FixedLayoutStyle::useFor(this);
-    useGreyBackground(this);
+    // The grey comes with the window's class.
+    setAutoFillBackground(true);
 
     createFormulaRow();
     createControls();

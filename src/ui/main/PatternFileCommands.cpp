@@ -132,13 +132,17 @@ QString explanation(Command command, const QString& path, const FileFailure& fai
 PatternFileCommands::PatternFileCommands(QWidget* window, Dialogs& dialogs)
     : m_window(window), m_dialogs(dialogs) {}
 
-FileDialogSettings PatternFileCommands::openDialog() {
+namespace {
+
+FileDialogSettings openDialog() {
     return {QStringLiteral("Open Pattern"), kFilter, kSuffix};
 }
 
-FileDialogSettings PatternFileCommands::saveDialog() {
+FileDialogSettings saveDialog() {
     return {QStringLiteral("Save As"), kFilter, kSuffix};
 }
+
+} // namespace
 
 std::optional<PatternFileCommands::Fields> PatternFileCommands::open() {
     const QString path = m_dialogs.openFileName(m_window, openDialog());

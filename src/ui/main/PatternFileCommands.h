@@ -16,7 +16,6 @@ class QWidget;
 namespace fretloom {
 
 class Dialogs;
-struct FileDialogSettings;
 
 class PatternFileCommands {
   public:
@@ -35,9 +34,6 @@ class PatternFileCommands {
     // once the new content is completely written: a failed save, reported to
     // the user with its reason, leaves any previous file as it was.
     void save(const Fields& fields);
-
-    static FileDialogSettings openDialog();
-    static FileDialogSettings saveDialog();
 
   private:
     // The failure's message box; `why` names the file and the reason.

@@ -3,7 +3,6 @@
 
 #include "ui/print/PrintPage.h"
 
-#include "ui/look/FixedLayoutStyle.h"
 #include "ui/look/WindowLook.h"
 #include "ui/print/PrintPageLayout.h"
 #include "ui/widgets/PictureCell.h"
@@ -43,7 +42,6 @@ PrintPage::PrintPage(QWidget* parent)
 
     // The page is paper: black ink on white under a dark theme too, where the
     // theme's window colours would print a dark block with pale text.
-    FixedLayoutStyle::useFor(this);
     usePaperColours(this);
     setAutoFillBackground(true);
 

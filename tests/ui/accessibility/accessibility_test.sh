@@ -25,7 +25,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 cd "$work"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/fretloom" 2>"$work/program.log" &
 APP_PID=$!
-main=$(wait_for_window "Fretloom 4.0") || { cat "$work/program.log"; exit 1; }
+main=$(wait_for_window "$FRETLOOM_MAIN_TITLE") || { cat "$work/program.log"; exit 1; }
 # The system's Python, which has the AT-SPI bindings.
 # -B: the shared AT-SPI module is imported without writing bytecode into the tree.
 /usr/bin/python3 -B "$here/read_cells.py" || { cat "$work/program.log"; exit 1; }

@@ -10,8 +10,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 
-from atspi import (add_slots, button_at, cell_at, press, type_key, wait_for_frame,  # noqa: E402
-                   wait_until_closed, wait_until_said)
+from atspi import (MAIN_TITLE, add_slots, button_at, cell_at, press, type_key,  # noqa: E402
+                   wait_for_frame, wait_until_closed, wait_until_said)
 
 failures = 0
 
@@ -25,7 +25,7 @@ def expect(label, accessible, text):
         failures += 1
 
 
-main = wait_for_frame("Fretloom 4.0")
+main = wait_for_frame(MAIN_TITLE)
 
 # Before any View.
 expect("Image1 at start", cell_at(main, 8, 8), "String 1 (high E), open: E, not in the pattern")

@@ -6,6 +6,7 @@
 #include "support/EditorControls.h"
 #include "support/PictureFolder.h"
 #include "ui/editor/PatternEditor.h"
+#include "ui/look/ApplicationLook.h"
 #include "ui/look/WindowLook.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -69,6 +70,7 @@ struct WorkingFolder {
 class TestPatternEditor : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -99,6 +101,10 @@ class TestPatternEditor : public QObject {
     std::optional<WorkingFolder> m_folder;
     QPointer<PatternEditor> m_editor;
 };
+
+void TestPatternEditor::initTestCase() {
+    setApplicationLook();
+}
 
 void TestPatternEditor::init() {
     m_folder.emplace();

@@ -4,9 +4,12 @@
 // The help document as the help window shows it: read back from the view's
 // QTextDocument and its layout, never from the stored text.
 
+#include "BuildInfo.h"
 #include "ui/help/HelpWindow.h"
+#include "ui/look/ApplicationLook.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QRawFont>
@@ -117,6 +120,7 @@ class TestHelpDocument : public QObject {
     void namesInBold_data();
     void namesInBold();
     void serifTextInBlackAndRed();
+    void countsTheArpeggios();
 
   private:
     QList<QTextBlock> headingBlocks() const;
@@ -126,6 +130,7 @@ class TestHelpDocument : public QObject {
 };
 
 void TestHelpDocument::initTestCase() {
+    setApplicationLook();
     m_window = new HelpWindow;
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
@@ -148,7 +153,8 @@ QList<QTextBlock> TestHelpDocument::headingBlocks() const {
 void TestHelpDocument::titleLine() {
     const QList<QTextBlock> all = blocks(*m_document);
     const QTextBlock title = all.first();
-    QCOMPARE(title.text(), "Fretloom v4.0 Help");
+    QCOMPARE(title.text(),
+             QStringLiteral("Fretloom v%1 Help").arg(QLatin1String(build::kShortVersion)));
     QCOMPARE(title.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QVERIFY(allBold(title));
     QCOMPARE(title.begin().fragment().charFormat().font().pointSizeF(), 16.0);
@@ -395,6 +401,19 @@ void TestHelpDocument::serifTextInBlackAndRed() {
         const QColor colour = run.format.foreground().color();
         QVERIFY(colour == Qt::black || colour == kRed);
     }
+}
+
+// The help says how many arpeggios come with the program: as many as the
+// preset folder holds.
+void TestHelpDocument::countsTheArpeggios() {
+    const QRegularExpressionMatch said =
+        QRegularExpression("holds the notes of (\\d+) common chords")
+            .match(m_document->toPlainText().simplified());
+    QVERIFY(said.hasMatch());
+    const QDir arpeggios(QStringLiteral(FRETLOOM_PRESETS_SOURCE_DIR "/Arpeggios"));
+    const qsizetype files = arpeggios.entryList({"*.pat"}, QDir::Files).size();
+    QVERIFY(files > 0);
+    QCOMPARE(said.captured(1).toLongLong(), files);
 }
 
 QTEST_MAIN(TestHelpDocument)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
+#include "BuildInfo.h"
 #include "support/MainWindowFixture.h"
 #include "support/TopLevelWindows.h"
 #include "ui/help/HelpWindow.h"
@@ -144,7 +145,8 @@ void TestHelpWindow::textCannotBeChangedButCanBeCopied() {
 
     QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(QApplication::clipboard()->text().startsWith("Fretloom v4.0 Help"));
+    QVERIFY(QApplication::clipboard()->text().startsWith(
+        QStringLiteral("Fretloom v%1 Help").arg(QLatin1String(build::kShortVersion))));
     QVERIFY(QApplication::clipboard()->text().contains("Printing Patterns"));
 }
 

@@ -6,14 +6,21 @@
 // keys it left there, instead of adding new ones each time.
 
 #include "support/MainWindowFixture.h"
+#include "ui/editor/PatternEditor.h"
+#include "ui/help/HelpWindow.h"
+#include "ui/look/ApplicationLook.h"
+#include "ui/look/FixedLayoutStyle.h"
 #include "ui/look/WindowLook.h"
 #include "ui/main/MainWindow.h"
+#include "ui/print/PrintPage.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include <memory>
@@ -21,14 +28,15 @@
 
 namespace fretloom {
 
-// A window class of the program's own, as the editor is.
+// A window class of the program's own, as the editor is, given the grey
+// with the application's look.
 class GreyTestWindow : public QWidget {
     Q_OBJECT
   public:
     explicit GreyTestWindow(bool controlsFirst) {
         if (controlsFirst)
             addControls();
-        useGreyBackground(this);
+        setAutoFillBackground(true);
         if (!controlsFirst)
             addControls();
     }
@@ -76,6 +84,7 @@ QList<qint64> paletteKeys(const QWidget* window) {
 class TestWindowLook : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void greyReachesLabelsAndOptions_data();
     void greyReachesLabelsAndOptions();
     void windowsOfOneClassShareOnePalette();
@@ -83,7 +92,14 @@ class TestWindowLook : public QObject {
     void iconIsDrawnOnce();
     void reopenedWindowsReuseTheirLook_data();
     void reopenedWindowsReuseTheirLook();
+    void windowsLeaveTheApplicationAlone_data();
+    void windowsLeaveTheApplicationAlone();
 };
+
+void TestWindowLook::initTestCase() {
+    setApplicationLook();
+    useGreyBackground(GreyTestWindow::staticMetaObject);
+}
 
 void TestWindowLook::greyReachesLabelsAndOptions_data() {
     QTest::addColumn<bool>("controlsFirst");
@@ -124,10 +140,7 @@ void TestWindowLook::windowsOfOneClassShareOnePalette() {
 void TestWindowLook::otherWindowsKeepTheirColours() {
     const QColor standard = QApplication::palette().color(QPalette::Window);
     QVERIFY(standard != kWindowGrey);
-    // A window of one of Qt's own classes takes the grey alone.
-    QWidget plain;
-    useGreyBackground(&plain);
-    QCOMPARE(plain.palette().color(QPalette::Window), kWindowGrey);
+    // The grey of the program's classes leaves Qt's own as they were.
     QWidget other;
     QPushButton button;
     QCOMPARE(other.palette().color(QPalette::Window), standard);
@@ -191,6 +204,57 @@ void TestWindowLook::reopenedWindowsReuseTheirLook() {
         test::processDeletes();
         QVERIFY(shown.isNull());
     }
+}
+
+// The look is the application's, set at start: building a window, or a print
+// page alone, changes neither the application's style nor any palette.
+void TestWindowLook::windowsLeaveTheApplicationAlone_data() {
+    QTest::addColumn<QString>("window");
+    for (const char* window : {"main window", "editor", "help window", "print page"})
+        QTest::newRow(window) << window;
+}
+
+void TestWindowLook::windowsLeaveTheApplicationAlone() {
+    QFETCH(QString, window);
+    // The application as it stands before the look is set: the desktop's
+    // style, and no class palettes (a new application palette drops them).
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QVERIFY(!qobject_cast<FixedLayoutStyle*>(QApplication::style()));
+    const QPalette standard = QApplication::palette();
+    QPalette other = standard;
+    other.setColor(QPalette::ToolTipBase, Qt::yellow);
+    QApplication::setPalette(other);
+    QApplication::setPalette(standard);
+    // Replaced, the style would be deleted: a guarded pointer says so.
+    const QPointer<QStyle> style = QApplication::style();
+    const QList<const char*> kinds{"fretloom::MainWindow",  "fretloom::PatternEditor",
+                                   "fretloom::HelpView",    "fretloom::PrintPage",
+                                   "fretloom::GreyCaption", "fretloom::GreyOption"};
+    QList<qint64> palettes;
+    for (const char* kind : kinds)
+        palettes << QApplication::palette(kind).cacheKey();
+    QVERIFY(QApplication::palette("fretloom::MainWindow").color(QPalette::Window) != kWindowGrey);
+    {
+        test::FakeDialogs dialogs;
+        PictureLoader loader;
+        test::RecordingPrinter printer;
+        std::unique_ptr<QWidget> built;
+        if (window == "main window")
+            built = std::make_unique<MainWindow>(AppServices{dialogs, loader, printer});
+        else if (window == "editor")
+            built = std::make_unique<PatternEditor>();
+        else if (window == "help window")
+            built = std::make_unique<HelpWindow>();
+        else
+            built = std::make_unique<PrintPage>();
+        built->ensurePolished();
+        QVERIFY(style && QApplication::style() == style);
+        for (qsizetype i = 0; i < kinds.size(); ++i)
+            QVERIFY2(QApplication::palette(kinds[i]).cacheKey() == palettes[i], kinds[i]);
+    }
+    test::processDeletes();
+    setApplicationLook();
+    useGreyBackground(GreyTestWindow::staticMetaObject);
 }
 
 QTEST_MAIN(TestWindowLook)

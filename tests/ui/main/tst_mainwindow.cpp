@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
+#include "BuildInfo.h"
 #include "core/Fretboard.h"
 #include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -88,7 +90,12 @@ void TestMainWindow::startupState() {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-    QCOMPARE(window->windowTitle(), "Fretloom 4.0");
+    // The title names the version the build gives the program: its major and
+    // minor numbers.
+    const QString version = QString::fromLatin1(build::kShortVersion);
+    QVERIFY2(QRegularExpression("^\\d+\\.\\d+$").match(version).hasMatch(), qPrintable(version));
+    QVERIFY(QString::fromLatin1(build::kVersion).startsWith(version + '.'));
+    QCOMPARE(window->windowTitle(), "Fretloom " + version);
     QCOMPARE(window->size(), QSize(626, 288));
     QCOMPARE(window->palette().color(QPalette::Window), QColor(224, 224, 224));
     QVERIFY(!window->windowIcon().isNull());

@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 
-from atspi import (add_slots, button_at, cell_at, press, size, type_key,  # noqa: E402
+from atspi import (MAIN_TITLE, add_slots, button_at, cell_at, press, size, type_key,  # noqa: E402
                    wait_for_frame, wait_until_closed, wait_until_said)
 
 
@@ -21,7 +21,7 @@ def expect_size(title, frame, width, height):
         sys.exit(f"FAIL: '{title}' should be {width} x {height}")
 
 
-main = wait_for_frame("Fretloom 4.0")
+main = wait_for_frame(MAIN_TITLE)
 expect_size("main window", main, 626, 288)
 
 # The editor: the major scale's intervals, then Done.
@@ -47,5 +47,5 @@ expect_size("help window", wait_for_frame("Fretloom Help"), 312, 302)
 
 # Exit closes every window and ends the program.
 press(button_at(main, 536, 248))
-wait_until_closed("Fretloom 4.0")
+wait_until_closed(MAIN_TITLE)
 print("Exit pressed")
