@@ -88,8 +88,8 @@ void useColours(QWidget* widget, QPalette (*fixed)(QPalette)) {
         return;
     }
     useClassColours(*widget->metaObject(), fixed);
-    // A widget takes its class's palette when it is polished; the print page
-    // is painted without ever being shown, so it is polished here.
+    // A widget takes its class's palette when it is polished; polished here,
+    // it has its colours at once, before it is first shown.
     widget->ensurePolished();
 }
 
