@@ -87,18 +87,23 @@ PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& pr
 bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter& printer) {
     // The page is three times as wide as it is high: it goes across the long side.
     printer.setPageOrientation(QPageLayout::Landscape);
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    // Drawn from the paper's corner whatever the printer's margins, so the
+    // same page comes out as the very same drawing on every sheet of a size.
+    printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const PagePlacement placement =
-        placePageOnSheet(page.size(), printer.paperRect(QPrinter::DevicePixel),
-                         printer.pageRect(QPrinter::DevicePixel), printer.resolution());
+        placePageOnSheet(page.size(), paper, printable, printer.resolution());
     // Pictures are hard-edged line art: smoothing would blur the strings and rings,
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // and JPEG would smear grey around every line.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.translate(placement.rect.topLeft());
-    painter.scale(placement.rect.width() / page.size().width(), placement.rect.height() / page.size().height());
+    painter.translate(placement.rect.topLeft() + printable.topLeft() - paper.topLeft());
+    painter.scale(placement.rect.width() / page.size().width(),
+                  placement.rect.height() / page.size().height());
     paintPage(page, pictures, painter, placement.pictureScale);
     const bool finished = painter.end();
     return finished && printer.printerState() != QPrinter::Error &&
