@@ -43,7 +43,7 @@ void TestNoPrinter::printWithoutPrintServerSaysSoAndGoesOn() {
     QCOMPARE(dialogs.messages.size(), 1);
     QVERIFY2(dialogs.messages.first().text.startsWith("No printer is available"),
              qPrintable(dialogs.messages.first().text));
-    QCOMPARE(dialogs.messages.first().actionButton, QString("Save as PDF\u2026"));
+    QCOMPARE(dialogs.messages.first().actionButton, QString("&Save as PDF\u2026"));
     QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
 
     // Nothing else changed, and the window goes on working.

@@ -753,7 +753,7 @@ void TestPrintPage::failuresAreReported() {
         QVERIFY2(message.text.contains(part), qPrintable(message.text));
     QCOMPARE(message.buttons, MessageButtons::Ok);
     // The same page can be kept as a PDF; answered OK, nothing is asked or written.
-    QCOMPARE(message.actionButton, QString("Save as PDF\u2026"));
+    QCOMPARE(message.actionButton, QString("&Save as PDF\u2026"));
     QVERIFY(m_fixture->dialogs().saveRequests.isEmpty());
     QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
     // The main window goes on as it was.

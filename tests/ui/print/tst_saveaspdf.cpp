@@ -102,7 +102,7 @@ class FullDisk {
 };
 
 const QString kMajor = "101011010101";
-const QString kSaveAsPdf = QStringLiteral("Save as PDF\u2026");
+const QString kSaveAsPdf = QStringLiteral("&Save as PDF\u2026");
 
 } // namespace
 
