@@ -22,8 +22,8 @@ class RecordingPaintDevice::Engine final : public QPaintEngine {
 
     void drawRects(const QRectF* rects, int count) override {
         for (int i = 0; i < count; ++i)
-            m_device.fills.append({painter()->transform().mapRect(rects[i]),
-                                   painter()->brush().color()});
+            m_device.fills.append(
+                {painter()->transform().mapRect(rects[i]), painter()->brush().color()});
     }
     void drawRects(const QRect* rects, int count) override {
         for (int i = 0; i < count; ++i) {
@@ -50,8 +50,9 @@ class RecordingPaintDevice::Engine final : public QPaintEngine {
 
   private:
     QRectF clip() const {
-        return painter()->hasClipping() ? painter()->transform().mapRect(painter()->clipBoundingRect())
-                                        : QRectF();
+        return painter()->hasClipping()
+                   ? painter()->transform().mapRect(painter()->clipBoundingRect())
+                   : QRectF();
     }
 
     RecordingPaintDevice& m_device;

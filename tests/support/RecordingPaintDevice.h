@@ -44,7 +44,7 @@ class RecordingPaintDevice final : public QPaintDevice {
 
     QList<Fill> fills;
     QList<Picture> pictures;
-    QList<Text> texts; // in the order drawn, one entry a run of text
+    QList<Text> texts;   // in the order drawn, one entry a run of text
     int otherShapes = 0; // lines, paths, polygons: the page draws none
 
     QPaintEngine* paintEngine() const override;

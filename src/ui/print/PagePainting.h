@@ -39,8 +39,7 @@ PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& pr
 // Paints the page in its own pixels onto a painter set up for the sheet: white
 // paper, the fretboard's pictures made by `pictures` at `pictureScale` device
 // pixels a page pixel, then the line of text in black.
-void paintPage(const PrintPage& page, PaperPictures& pictures, QPainter& painter,
-               int pictureScale);
+void paintPage(const PrintPage& page, PaperPictures& pictures, QPainter& painter, int pictureScale);
 
 // Paints the page onto one landscape sheet of the printer: white paper, the
 // fretboard's pictures made by `pictures` at the sheet's scale, never smoothed

@@ -43,9 +43,12 @@ void printPage(const PrintPageContent& content, QWidget* window, const AppServic
     if (failure.isEmpty())
         return;
     // The page exists all the same: the user may keep it as a PDF instead.
-    const MessageAnswer answer = services.dialogs.showMessage(
-        window, {QStringLiteral("Fretloom"), failure, {}, MessageButtons::Ok,
-                 QStringLiteral("&Save as PDF\u2026")});
+    const MessageAnswer answer =
+        services.dialogs.showMessage(window, {QStringLiteral("Fretloom"),
+                                              failure,
+                                              {},
+                                              MessageButtons::Ok,
+                                              QStringLiteral("&Save as PDF\u2026")});
     if (answer == MessageAnswer::Action)
         savePageAsPdf(page, paperPictures, window, services.dialogs);
 }

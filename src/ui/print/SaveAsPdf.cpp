@@ -50,15 +50,18 @@ QString suggestedPdfName(const QString& patternName, const QString& key) {
 }
 
 FileDialogSettings pdfSaveDialog(const QString& fileName) {
-    return {QStringLiteral("Save Page as PDF"), QStringLiteral("PDF document (*.pdf)"),
-            QStringLiteral("pdf"), documentsFolder(), fileName, true};
+    return {QStringLiteral("Save Page as PDF"),
+            QStringLiteral("PDF document (*.pdf)"),
+            QStringLiteral("pdf"),
+            documentsFolder(),
+            fileName,
+            true};
 }
 
 void savePageAsPdf(const PrintPage& page, PaperPictures& pictures, QWidget* window,
                    Dialogs& dialogs) {
     const QString path = dialogs.saveFileName(
-        window,
-        pdfSaveDialog(suggestedPdfName(page.content().patternName, page.content().key)));
+        window, pdfSaveDialog(suggestedPdfName(page.content().patternName, page.content().key)));
     if (path.isEmpty())
         return;
 
@@ -68,8 +71,11 @@ void savePageAsPdf(const PrintPage& page, PaperPictures& pictures, QWidget* wind
     const QString spoolFile = spool.filePath(QStringLiteral("page.pdf"));
     QFile written(spoolFile);
     const QPageLayout sheet(systempaper::defaultPaper(), QPageLayout::Portrait, QMarginsF());
-    if (!spool.isValid() || !writePagePdf(page, pictures, sheet, spoolFile) ||
-        !written.open(QIODevice::ReadOnly)) {
+    QByteArray pdf;
+    if (spool.isValid() && writePagePdf(page, pictures, sheet, spoolFile) &&
+        written.open(QIODevice::ReadOnly))
+        pdf = written.readAll();
+    if (pdf.isEmpty() || written.error() != QFileDevice::NoError) {
         dialogs.showMessage(window, {kTitle, kNotSaved,
                                      QStringLiteral("Fretloom could not make the PDF in the "
                                                     "folder for temporary files, %1.")
@@ -77,7 +83,7 @@ void savePageAsPdf(const PrintPage& page, PaperPictures& pictures, QWidget* wind
                                      MessageButtons::Ok});
         return;
     }
-    const atomicsave::Result saved = atomicsave::replace(path, written.readAll());
+    const atomicsave::Result saved = atomicsave::replace(path, pdf);
     if (!saved)
         dialogs.showMessage(window,
                             {kTitle, kNotSaved,

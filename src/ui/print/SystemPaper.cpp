@@ -24,8 +24,8 @@ QString firstWord(const QString& fileName) {
             inComment = c != '\n';
             continue;
         }
-        const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' ||
-                           c == '\v';
+        const bool space =
+            c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
         if (space) {
             if (!word.isEmpty())
                 break;

@@ -22,8 +22,8 @@ namespace {
 // come out some unknown time later, or never. The reason the server gives
 // for a stopped printer, or nothing while it prints.
 std::optional<QString> whyStopped(const QString& printerName) {
-    cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT,
-                                         printerName.toLocal8Bit().constData(), nullptr);
+    cups_dest_t* dest =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, printerName.toLocal8Bit().constData(), nullptr);
     if (!dest)
         return std::nullopt;
     const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);

@@ -81,7 +81,7 @@ QString reason(FileCommand command, const FileFailure& failure) {
     switch (failure.reason) {
     case Reason::Folder:
         return command == FileCommand::Open ? QStringLiteral("it is a folder, not a pattern file")
-                                        : QStringLiteral("it is a folder");
+                                            : QStringLiteral("it is a folder");
     case Reason::NotAFile:
         return command == FileCommand::Open
                    ? QStringLiteral("it is a device, a pipe or a socket, not a pattern file")
@@ -111,7 +111,8 @@ QString reason(FileCommand command, const FileFailure& failure) {
 } // namespace
 
 // "Fretloom could not write “Scale.pat” in /home/ana/Patterns: the disk is full."
-QString fileFailureExplanation(FileCommand command, const QString& path, const FileFailure& failure) {
+QString fileFailureExplanation(FileCommand command, const QString& path,
+                               const FileFailure& failure) {
     const QFileInfo file(path);
     return QStringLiteral("Fretloom could not %1 \u201C%2\u201D in %3: %4.")
         .arg(command == FileCommand::Open ? QStringLiteral("open") : QStringLiteral("write"),

@@ -250,7 +250,8 @@ void TestPrintPage::fixedLabels() {
     QCOMPARE(tagline.font.family(), formula.font.family());
     // The box fits its text.
     const QFontMetrics metrics(tagline.font);
-    QCOMPARE(tagline.clip, QRectF(504, 160, metrics.horizontalAdvance("Fretloom"), metrics.height()));
+    QCOMPARE(tagline.clip,
+             QRectF(504, 160, metrics.horizontalAdvance("Fretloom"), metrics.height()));
     QCOMPARE(tagline.baseline, QPointF(504, 160 + QFontMetricsF(tagline.font).ascent()));
 }
 

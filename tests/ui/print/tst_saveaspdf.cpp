@@ -172,10 +172,9 @@ void TestSaveAsPdf::suggestedName_data() {
     QTest::newRow("no name") << ""
                              << "A"
                              << "Pattern in A.pdf";
-    QTest::newRow("characters no file name holds")
-        << "a/b\\c:d*e?f\"g<h>i|j\tk"
-        << "C/D"
-        << "a_b_c_d_e_f_g_h_i_j_k in C_D.pdf";
+    QTest::newRow("characters no file name holds") << "a/b\\c:d*e?f\"g<h>i|j\tk"
+                                                   << "C/D"
+                                                   << "a_b_c_d_e_f_g_h_i_j_k in C_D.pdf";
 }
 
 void TestSaveAsPdf::suggestedName() {
@@ -192,19 +191,20 @@ void TestSaveAsPdf::systemPaper_data() {
     QTest::addColumn<int>("paper");
     const QByteArray none;
     QTest::newRow("system file") << none << none << QByteArray("a4\n") << int(QPageSize::A4);
-    QTest::newRow("system file, Letter") << none << none << QByteArray("letter\n")
-                                         << int(QPageSize::Letter);
+    QTest::newRow("system file, Letter")
+        << none << none << QByteArray("letter\n") << int(QPageSize::Letter);
     QTest::newRow("comments and case")
         << none << none << QByteArray("# the paper\n  # more\n\n  Letter  a4\n")
         << int(QPageSize::Letter);
-    QTest::newRow("PAPERSIZE before the file") << QByteArray("a5") << none << QByteArray("letter")
-                                               << int(QPageSize::A5);
+    QTest::newRow("PAPERSIZE before the file")
+        << QByteArray("a5") << none << QByteArray("letter") << int(QPageSize::A5);
     QTest::newRow("PAPERCONF before the system file")
         << none << QByteArray("legal\n") << QByteArray("a4") << int(QPageSize::Legal);
-    QTest::newRow("PAPERCONF naming no file") << none << QByteArray() << QByteArray("letter")
-                                              << int(QPageSize::A4);
+    QTest::newRow("PAPERCONF naming no file")
+        << none << QByteArray() << QByteArray("letter") << int(QPageSize::A4);
     QTest::newRow("no file") << none << none << none << int(QPageSize::A4);
-    QTest::newRow("only comments") << none << none << QByteArray("# letter\n") << int(QPageSize::A4);
+    QTest::newRow("only comments")
+        << none << none << QByteArray("# letter\n") << int(QPageSize::A4);
     QTest::newRow("unknown name") << none << none << QByteArray("foolscap") << int(QPageSize::A4);
 }
 
@@ -256,7 +256,8 @@ void TestSaveAsPdf::dialogStartsInTheDocumentsFolder() {
     }
     // No documents folder: home.
     QCOMPARE(QDir(asked[0].folder).canonicalPath(), QDir(home.path()).canonicalPath());
-    QCOMPARE(QDir(asked[1].folder).canonicalPath(), QDir(home.filePath("Documents")).canonicalPath());
+    QCOMPARE(QDir(asked[1].folder).canonicalPath(),
+             QDir(home.filePath("Documents")).canonicalPath());
     // Cancelled both times: nothing written.
     QCOMPARE(entries(home.path()), QStringList({".", "..", "Documents"}));
     QCOMPARE(entries(home.filePath("Documents")), QStringList({".", ".."}));
@@ -389,10 +390,10 @@ void TestSaveAsPdf::failedSaveLeavesNoHalfFile() {
         // Root acts as nobody, for whom the folder is read-only; a user
         // enters and reads it, but may not write there.
         const bool root = ::geteuid() == 0;
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                                  QFileDevice::ReadOther | QFileDevice::ExeOther |
-                                                  (root ? QFileDevice::WriteOwner
-                                                        : QFileDevice::Permissions())));
+        QVERIFY(QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                        QFileDevice::ExeOther |
+                        (root ? QFileDevice::WriteOwner : QFileDevice::Permissions())));
         QVERIFY(QFile::setPermissions(m_fixture->path(),
                                       QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                           QFileDevice::ExeOwner | QFileDevice::ExeOther));
@@ -410,8 +411,8 @@ void TestSaveAsPdf::failedSaveLeavesNoHalfFile() {
         }
         test::press(*window, "cmdPrint");
     }
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner);
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     const QList<Message>& messages = m_fixture->dialogs().messages;
     QCOMPARE(messages.size(), 2);
