@@ -123,6 +123,7 @@ class TestSaveAsPdf : public QObject {
     void okAndCancelWriteNothing();
     void failedSaveLeavesNoHalfFile_data();
     void failedSaveLeavesNoHalfFile();
+    void noFolderForTheSpoolFile();
 
   private:
     // A main window showing the major scale in C as dots, named "Ionian (major)",
@@ -429,6 +430,25 @@ void TestSaveAsPdf::failedSaveLeavesNoHalfFile() {
     QCOMPARE(test::readFile(kept), previous);
     if (kind == "folder")
         QVERIFY(QFileInfo(target).isDir());
+}
+
+// The sheet is made in the folder for temporary files first; without one,
+// nothing is written and the box says where it could not be made.
+void TestSaveAsPdf::noFolderForTheSpoolFile() {
+    QTemporaryDir out;
+    const QString missing = out.filePath("no-temporary-folder");
+    const Environment tmpdir("TMPDIR", QFile::encodeName(missing));
+    auto window = makeWindow();
+    m_fixture->dialogs().messageAnswers = {MessageAnswer::Action};
+    m_fixture->dialogs().saveAnswers = {out.filePath("Page.pdf")};
+    test::press(*window, "cmdPrint");
+    const QList<Message>& messages = m_fixture->dialogs().messages;
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages[1].text, "The page was not saved as a PDF.");
+    QCOMPARE(messages[1].informativeText,
+             QString("Fretloom could not make the PDF in the folder for temporary files, %1.")
+                 .arg(missing));
+    QCOMPARE(entries(out.path()), QStringList({".", ".."}));
 }
 
 QTEST_MAIN(TestSaveAsPdf)
