@@ -436,7 +436,9 @@ void TestSaveAsPdf::failedSaveLeavesNoHalfFile() {
 // nothing is written and the box says where it could not be made.
 void TestSaveAsPdf::noFolderForTheSpoolFile() {
     QTemporaryDir out;
-    const QString missing = out.filePath("no-temporary-folder");
+    // A file where the folder should be: nobody, root included, makes a folder in it.
+    const QString missing = out.filePath("not-a-folder");
+    QVERIFY(test::writeFile(missing, "x"));
     const Environment tmpdir("TMPDIR", QFile::encodeName(missing));
     auto window = makeWindow();
     m_fixture->dialogs().messageAnswers = {MessageAnswer::Action};
@@ -448,7 +450,7 @@ void TestSaveAsPdf::noFolderForTheSpoolFile() {
     QCOMPARE(messages[1].informativeText,
              QString("Fretloom could not make the PDF in the folder for temporary files, %1.")
                  .arg(missing));
-    QCOMPARE(entries(out.path()), QStringList({".", ".."}));
+    QCOMPARE(entries(out.path()), QStringList({".", "..", "not-a-folder"}));
 }
 
 QTEST_MAIN(TestSaveAsPdf)
