@@ -15,8 +15,9 @@ QString FakeDialogs::saveFileName(QWidget*, const FileDialogSettings& settings) 
     return saveAnswers.isEmpty() ? QString() : saveAnswers.takeFirst();
 }
 
-void FakeDialogs::showMessage(QWidget*, const Message& message) {
+MessageAnswer FakeDialogs::showMessage(QWidget*, const Message& message) {
     messages << message;
+    return messageAnswers.isEmpty() ? MessageAnswer::Ok : messageAnswers.takeFirst();
 }
 
 } // namespace fretloom::test

@@ -17,6 +17,8 @@ class FakeDialogs final : public Dialogs {
     // Answers for the next file dialogs, taken in order; none left means Cancel.
     QStringList openAnswers;
     QStringList saveAnswers;
+    // Answers for the next message boxes, taken in order; none left means OK.
+    QList<MessageAnswer> messageAnswers;
 
     QList<FileDialogSettings> openRequests;
     QList<FileDialogSettings> saveRequests;
@@ -24,7 +26,7 @@ class FakeDialogs final : public Dialogs {
 
     QString openFileName(QWidget* parent, const FileDialogSettings& settings) override;
     QString saveFileName(QWidget* parent, const FileDialogSettings& settings) override;
-    void showMessage(QWidget* parent, const Message& message) override;
+    MessageAnswer showMessage(QWidget* parent, const Message& message) override;
 };
 
 } // namespace fretloom::test

@@ -5,21 +5,20 @@
 
 #include "core/Fretboard.h"
 #include "ui/print/PrintPage.h"
-#include "ui/widgets/PictureCell.h"
 
-#include <QLabel>
+#include <QApplication>
 
 namespace fretloom::test {
 
 RecordingPrinter::RecordingPrinter(PrintResult answer) : m_answer(std::move(answer)) {}
 
 PrintResult RecordingPrinter::print(const PrintPage& printed, PaperPictures&) {
-    page = &printed;
-    pageWasVisible = printed.isVisible();
-    key = printed.keyLabel()->text();
+    ++printCount;
+    windowsWhilePrinting = int(QApplication::topLevelWidgets().size());
+    key = printed.content().key;
     pictures.clear();
-    for (int cell = 1; cell <= fretboard::kCells; ++cell)
-        pictures << printed.fretboardCell(cell)->pixmap();
+    for (const CellPicture& cell : printed.content().board)
+        pictures << cell.pixmap;
     return m_answer;
 }
 

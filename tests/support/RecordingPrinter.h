@@ -3,16 +3,15 @@
 
 #pragma once
 
-// A printer that answers as told and remembers the page it was given: whether
-// it was shown, its key label, and the pictures its fretboard cells held.
+// A printer that answers as told and remembers the page it was given: its
+// key, the pictures its fretboard cells held, and how many top-level windows
+// the program had while it printed.
 
 #include "ui/print/Printer.h"
 
 #include <QList>
 #include <QPixmap>
-#include <QPointer>
 #include <QString>
-#include <QWidget>
 
 namespace fretloom::test {
 
@@ -23,8 +22,8 @@ class RecordingPrinter final : public Printer {
 
     PrintResult print(const PrintPage& page, PaperPictures& pictures) override;
 
-    QPointer<const QWidget> page;
-    bool pageWasVisible = false;
+    int printCount = 0;
+    int windowsWhilePrinting = -1; // top-level widgets, shown or not
     QString key;
     QList<QPixmap> pictures; // cells Image1..Image177 of the last page
 

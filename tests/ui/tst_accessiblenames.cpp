@@ -9,7 +9,6 @@
 #include "support/MainWindowFixture.h"
 #include "ui/editor/PatternEditor.h"
 #include "ui/main/MainWindow.h"
-#include "ui/print/PrintPage.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QAccessible>
@@ -55,7 +54,6 @@ class TestAccessibleNames : public QObject {
     void viewRefusedKeepsTheNames();
     void editorColumnsSayWhatTheyShow();
     void editorButtonsSayWhatTheyDo();
-    void printPageCopiesTheNames();
 
   private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -233,18 +231,6 @@ void TestAccessibleNames::editorColumnsSayWhatTheyShow() {
     expected[4] = "Interval 3: not chosen";
     expected[7] = "Interval 5: chosen";
     QCOMPARE(shownNames(), expected);
-}
-
-void TestAccessibleNames::printPageCopiesTheNames() {
-    auto window = makeWindow();
-    test::setMask(*window, kMajor);
-    test::control<QComboBox>(*window, "cboKey")->setEditText("C");
-    test::press(*window, "cmdView");
-    PrintPage page;
-    page.fill(window->printPageContent());
-    for (int cell = 1; cell <= fretboard::kCells; ++cell)
-        QCOMPARE(spoken(page.fretboardCell(cell)), spoken(window->fretboardCell(cell)));
-    QCOMPARE(spoken(page.fretboardCell(9)), "String 1 (high E), fret 8: C, root");
 }
 
 void TestAccessibleNames::editorButtonsSayWhatTheyDo() {

@@ -42,14 +42,6 @@ QPalette paperTextPalette(QPalette palette) {
     return palette;
 }
 
-// A whole window of black ink on white paper.
-QPalette paperPalette(QPalette palette) {
-    palette = paperTextPalette(palette);
-    palette.setColor(QPalette::Window, kPaper);
-    palette.setColor(QPalette::WindowText, kInk);
-    return palette;
-}
-
 // The palette the theme gives the nearest kind of widget a class derives
 // from (labels, option buttons, text views); the application's where it
 // gives none.
@@ -105,10 +97,6 @@ void useGreyField(QWidget* field) {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::Text, kTextOnGrey);
     field->setPalette(palette);
-}
-
-void usePaperColours(QWidget* widget) {
-    widget->setPalette(paperPalette(widget->palette()));
 }
 
 void usePaperForText(const QMetaObject& viewKind) {

@@ -48,9 +48,6 @@ void useGreyField(QWidget* field);
 // document and the printed page.
 inline const QColor kPaper{255, 255, 255};
 inline const QColor kInk{0, 0, 0};
-// Gives one widget, and the controls in it, the paper's colours as its ground
-// and as its text.
-void usePaperColours(QWidget* widget);
 // Gives the text every view of one of the program's classes shows the paper's
 // colours; their frames and scroll bars keep the theme's. Set on the
 // application once, as useGreyBackground.

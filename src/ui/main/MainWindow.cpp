@@ -278,9 +278,6 @@ void MainWindow::editCustomPattern() {
 void MainWindow::applyCustomPattern(const CustomPatternChoice& pattern) {
     m_dotsOption->setChecked(pattern.viewMode == ViewMode::Dots);
     m_numbersOption->setChecked(pattern.viewMode == ViewMode::Numbers);
-    // A fretboard that shows nothing at all cannot be printed.
-    if (fretboardCell(1)->pixmap().isNull())
-        m_printButton->setEnabled(false);
     setPattern({pattern.mask, pattern.name});
     m_patternName->setText(pattern.name);
     m_formulaText->setText(pattern.formulaText);

@@ -7,6 +7,7 @@
 #include "io/PatternFile.h"
 #include "io/ReadPatternFile.h"
 #include "ui/services/Dialogs.h"
+#include "ui/services/FileFailureText.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,110 +23,6 @@ namespace {
 
 const QString kFilter = QStringLiteral("Fretloom File (*.pat)");
 const QString kSuffix = QStringLiteral("pat");
-
-enum class Command { Open, Save };
-
-// What failed, in words a guitarist understands; the system's error numbers
-// that mean one thing whatever the step.
-QString systemReason(int error) {
-    switch (error) {
-    case ENOSPC:
-        return QStringLiteral("the disk is full");
-    case EDQUOT:
-        return QStringLiteral("you have used up the disk space you are allowed");
-    case EROFS:
-        return QStringLiteral("the disk can only be read, not written");
-    case EIO:
-        return QStringLiteral("the disk reported a read or write error");
-    case ELOOP:
-        return QStringLiteral("its symbolic links lead round in a circle");
-    case ENAMETOOLONG:
-        return QStringLiteral("the name is too long");
-    case ENOTDIR:
-        return QStringLiteral("a part of its folder path is not a folder");
-    case EISDIR:
-        return QStringLiteral("it is a folder");
-    case EFBIG:
-        return QStringLiteral("the file would be larger than this computer allows");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("too many files are open");
-    case ETXTBSY:
-    case EBUSY:
-        return QStringLiteral("it is in use");
-    default:
-        return {};
-    }
-}
-
-// Permission and absence mean different things at different steps.
-QString stepReason(FileFailure::Reason step, int error) {
-    using Reason = FileFailure::Reason;
-    if (error == ENOENT) {
-        if (step == Reason::LookUp || step == Reason::OpenToRead)
-            return QStringLiteral("there is no such file");
-        if (step == Reason::Create)
-            return QStringLiteral("its folder does not exist");
-    }
-    if (error == EACCES || error == EPERM) {
-        switch (step) {
-        case Reason::LookUp:
-            return QStringLiteral("you do not have permission to open a folder on its path");
-        case Reason::OpenToRead:
-        case Reason::Read:
-            return QStringLiteral("you do not have permission to read it");
-        case Reason::Change:
-            return QStringLiteral("you do not have permission to change it");
-        case Reason::Create:
-        case Reason::Replace:
-            return QStringLiteral("you do not have permission to write in this folder");
-        default:
-            break;
-        }
-    }
-    return systemReason(error);
-}
-
-QString reason(Command command, const FileFailure& failure) {
-    using Reason = FileFailure::Reason;
-    switch (failure.reason) {
-    case Reason::Folder:
-        return command == Command::Open ? QStringLiteral("it is a folder, not a pattern file")
-                                        : QStringLiteral("it is a folder");
-    case Reason::NotAFile:
-        return command == Command::Open
-                   ? QStringLiteral("it is a device, a pipe or a socket, not a pattern file")
-                   : QStringLiteral("it is a device, a pipe or a socket, not an ordinary file");
-    case Reason::MaskTooLong:
-        return QStringLiteral("the pattern's formula is longer than %1 characters")
-            .arg(patternfile::kMaskLength);
-    case Reason::NameTooLong:
-        return QStringLiteral("the pattern's name is longer than %1 characters")
-            .arg(patternfile::kNameLength);
-    case Reason::MaskCharacter:
-        return QStringLiteral(
-            "the pattern's formula holds a character that a pattern file cannot store");
-    case Reason::NameCharacter:
-        return QStringLiteral(
-            "the pattern's name holds a character that a pattern file cannot store");
-    default:
-        break;
-    }
-    QString known = stepReason(failure.reason, failure.error);
-    if (!known.isEmpty())
-        return known;
-    return QStringLiteral("the cause is not one Fretloom knows; the system says \u201C%1\u201D")
-        .arg(QString::fromLocal8Bit(std::strerror(failure.error)));
-}
-
-// "Fretloom could not write “Scale.pat” in /home/ana/Patterns: the disk is full."
-QString explanation(Command command, const QString& path, const FileFailure& failure) {
-    const QFileInfo file(path);
-    return QStringLiteral("Fretloom could not %1 \u201C%2\u201D in %3: %4.")
-        .arg(command == Command::Open ? QStringLiteral("open") : QStringLiteral("write"),
-             file.fileName(), QDir::toNativeSeparators(file.absolutePath()),
-             reason(command, failure));
-}
 
 } // namespace
 
@@ -153,7 +50,7 @@ std::optional<PatternFileCommands::Fields> PatternFileCommands::open() {
         patternfile::readFile(QFile::encodeName(path).toStdString());
     if (const auto* failure = std::get_if<FileFailure>(&read)) {
         reportFailure(QStringLiteral("Error opening file"),
-                      explanation(Command::Open, path, *failure));
+                      fileFailureExplanation(FileCommand::Open, path, *failure));
         return std::nullopt;
     }
     const auto& pattern = std::get<patternfile::Pattern>(read);
@@ -176,7 +73,7 @@ void PatternFileCommands::save(const Fields& fields) {
     }
     if (failure)
         reportFailure(QStringLiteral("Error saving file"),
-                      explanation(Command::Save, path, *failure));
+                      fileFailureExplanation(FileCommand::Save, path, *failure));
 }
 
 void PatternFileCommands::reportFailure(const QString& text, const QString& why) {

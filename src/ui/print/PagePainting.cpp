@@ -6,31 +6,18 @@
 #include "ui/look/WindowLook.h"
 #include "ui/print/PaperPictures.h"
 #include "ui/print/PrintPage.h"
-#include "ui/widgets/PictureCell.h"
 
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
 namespace fretloom {
 
-namespace {
-
-// The font at the pixel size the page shows it with. A point size would be
-// measured again at the printer's resolution and then scaled a second time.
-QFont fontAsShown(const QFont& font, const QWidget& page) {
-    QFont shown = font;
-    shown.setPixelSize(QFontInfo(QFont(font, &page)).pixelSize());
-    return shown;
-}
-
 // Draws the page in its own pixels: the board's pictures at the sheet's
-// scale, then the line of text, ink on white paper whatever the screen's
-// colours. Widgets are not rendered directly: Qt turns a widget rendered onto
-// a printer into one screen-resolution bitmap.
+// scale, then the line of text, ink on white paper whatever the screen's colours.
 void paintPage(const PrintPage& page, PaperPictures& pictures, QPainter& painter,
                int pictureScale) {
     painter.fillRect(page.rect(), kPaper);
@@ -42,9 +29,7 @@ void paintPage(const PrintPage& page, PaperPictures& pictures, QPainter& painter
         const QPixmap pixmap = shown.name.isEmpty()
                                    ? shown.pixmap
                                    : pictures.picture(shown.name, shown.pixmap, pictureScale);
-        // A cell is as large as the picture the screen shows.
-        const QRect place(toQRect(fretboard::cellRect(cell)).topLeft(),
-                          shown.pixmap.deviceIndependentSize().toSize());
+        const QRect place = page.cellRect(cell);
         painter.save();
         painter.setClipRect(place & page.rect());
         // At its logical size: a picture made at the sheet's scale covers
@@ -53,17 +38,16 @@ void paintPage(const PrintPage& page, PaperPictures& pictures, QPainter& painter
                            QRectF(pixmap.rect()));
         painter.restore();
     }
+    // The fonts are sized in page pixels, so the text grows with the page.
     for (const PrintPage::Text& text : page.texts()) {
         painter.save();
         painter.setClipRect(text.rect & page.rect());
-        painter.setFont(fontAsShown(text.font, page));
+        painter.setFont(text.font);
         painter.setPen(kInk);
-        painter.drawText(text.rect, int(text.alignment), text.text);
+        painter.drawText(text.rect, Qt::AlignLeft | Qt::AlignTop, text.text);
         painter.restore();
     }
 }
-
-} // namespace
 
 PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& printable,
                                double deviceDpi) {
@@ -103,22 +87,37 @@ PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& pr
 bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter& printer) {
     // The page is three times as wide as it is high: it goes across the long side.
     printer.setPageOrientation(QPageLayout::Landscape);
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    // Drawn from the paper's corner whatever the printer's margins, so the
+    // same page comes out as the very same drawing on every sheet of a size.
+    printer.setFullPage(true);
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
     const PagePlacement placement =
-        placePageOnSheet(page.size(), printer.paperRect(QPrinter::DevicePixel),
-                         printer.pageRect(QPrinter::DevicePixel), printer.resolution());
+        placePageOnSheet(page.size(), paper, printable, printer.resolution());
     // Pictures are hard-edged line art: smoothing would blur the strings and rings,
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // and JPEG would smear grey around every line.
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.translate(placement.rect.topLeft());
-    painter.scale(placement.rect.width() / page.width(), placement.rect.height() / page.height());
+    painter.translate(placement.rect.topLeft() + printable.topLeft() - paper.topLeft());
+    painter.scale(placement.rect.width() / page.size().width(),
+                  placement.rect.height() / page.size().height());
     paintPage(page, pictures, painter, placement.pictureScale);
     const bool finished = painter.end();
     return finished && printer.printerState() != QPrinter::Error &&
            printer.printerState() != QPrinter::Aborted;
+}
+
+bool writePagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLayout& sheet,
+                  const QString& fileName) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printer.setPageLayout(sheet);
+    printer.setDocName(QStringLiteral("Fretloom"));
+    return paintPageOnPrinter(page, pictures, printer);
 }
 
 } // namespace fretloom

@@ -3,14 +3,17 @@
 
 #pragma once
 
-// How a page window goes onto a sheet of paper: across the long side of the
+// How the print page goes onto a sheet of paper: across the long side of the
 // sheet, as large as the sheet allows with a whole number of device pixels to
 // a page pixel, centred on the paper. Text stays text at the printer's
 // resolution; the pictures are made afresh for that scale.
 
 #include <QRectF>
 #include <QSize>
+#include <QString>
 
+class QPageLayout;
+class QPainter;
 class QPrinter;
 
 namespace fretloom {
@@ -33,10 +36,22 @@ struct PagePlacement {
 PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& printable,
                                double deviceDpi);
 
+// Paints the page in its own pixels onto a painter set up for the sheet: white
+// paper, the fretboard's pictures made by `pictures` at `pictureScale` device
+// pixels a page pixel, then the line of text in black.
+void paintPage(const PrintPage& page, PaperPictures& pictures, QPainter& painter, int pictureScale);
+
 // Paints the page onto one landscape sheet of the printer: white paper, the
 // fretboard's pictures made by `pictures` at the sheet's scale, never smoothed
 // or stored lossy, then the line of text as text in black.
 // False when the printer could not be painted on or reported an error.
 bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter& printer);
+
+// Writes the page as a one-page PDF file on a sheet of `sheet`'s size and
+// margins, at the printer resolution a printer is given. What a printer is
+// handed and what the user saves as a PDF are both made here.
+// False when the file could not be written.
+bool writePagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLayout& sheet,
+                  const QString& fileName);
 
 } // namespace fretloom

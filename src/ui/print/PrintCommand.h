@@ -3,9 +3,10 @@
 
 #pragma once
 
-// The main window's Print: builds the print page, fills it with what the main
-// window hands over, prints it as one sheet with its pictures made afresh at
-// the sheet's scale, tells the user when nothing was printed, and drops the page.
+// The main window's Print: makes the print page from what the main window
+// hands over, prints it as one sheet with its pictures made afresh at the
+// sheet's scale, and tells the user when nothing was printed, offering the
+// same page as a PDF file then.
 
 #include "ui/print/PrintPageContent.h"
 

@@ -4,27 +4,16 @@
 #include "ui/print/PrintPage.h"
 
 #include "ui/look/WindowLook.h"
-#include "ui/print/PrintPageLayout.h"
-#include "ui/widgets/PictureCell.h"
+#include "ui/widgets/ControlPlace.h"
+#include "ui/widgets/CoreValues.h"
 
-#include <QLabel>
+#include <QFontMetrics>
 
 #include <algorithm>
 
 namespace fretloom {
 
 namespace {
-
-// A label of the text line under the fretboard: plain text at its top-left corner.
-QLabel* makeTextLineLabel(QWidget* parent, const ControlPlace& place, const QFont& font) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(place.objectName));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(font);
-    label->setGeometry(place.rect);
-    return label;
-}
 
 QFont taglineFont() {
     QFont font = boldFont(8.25);
@@ -33,65 +22,53 @@ QFont taglineFont() {
     return font;
 }
 
+// A text that keeps its left edge and widens to the right with its text, one
+// line high also while empty; what reaches past the page's right edge is cut
+// off there.
+PrintPage::Text growingText(const ControlPlace& place, const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    const int width =
+        std::min(metrics.horizontalAdvance(text), PrintPage::kWidth - place.rect.left());
+    return {QString::fromLatin1(place.objectName),
+            QRect(place.rect.topLeft(),
+                  QSize(width, std::max(printlayout::kLineHeight, metrics.height()))),
+            font, text};
+}
+
 } // namespace
 
-PrintPage::PrintPage(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_board(this) {
-    setObjectName(QStringLiteral("frmPrint"));
-    setFixedSize(kWidth, kHeight);
-
-    // The page is paper: black ink on white under a dark theme too, where the
-    // theme's window colours would print a dark block with pale text.
-    usePaperColours(this);
-    setAutoFillBackground(true);
-
-    createLabels();
-}
-
-void PrintPage::createLabels() {
+PrintPage::PrintPage(const PrintPageContent& content) : m_content(content) {
     const QFont caption = boldFont(12);
-    m_keyLabel = makeTextLineLabel(this, printlayout::kKey, caption);
-    m_patternNameLabel = makeTextLineLabel(this, printlayout::kPatternName, caption);
-    m_formulaCaption = makeTextLineLabel(this, printlayout::kFormulaCaption, caption);
-    m_formulaCaption->setText(QStringLiteral("Formula:"));
-    m_formulaLabel = makeTextLineLabel(this, printlayout::kFormula, caption);
-
-    m_tagline = makeTextLineLabel(this, printlayout::kTagline, taglineFont());
-    m_tagline->setText(QStringLiteral("Fretloom"));
-    const QFontMetrics tagline(m_tagline->font());
-    m_tagline->resize(tagline.horizontalAdvance(m_tagline->text()), tagline.height());
-
-    for (QLabel* label : {m_keyLabel, m_patternNameLabel, m_formulaLabel})
-        setGrowingLabelText(label, QString());
+    const QString formulaCaption = QStringLiteral("Formula:");
+    const QString tagline = QStringLiteral("Fretloom");
+    const QFontMetrics taglineMetrics(taglineFont());
+    m_texts = {
+        growingText(printlayout::kKey, caption, content.key),
+        growingText(printlayout::kPatternName, caption, content.patternName),
+        {QString::fromLatin1(printlayout::kFormulaCaption.objectName),
+         printlayout::kFormulaCaption.rect, caption, formulaCaption},
+        growingText(printlayout::kFormula, caption, content.formulaText),
+        // The program's name, as large as its text.
+        {QString::fromLatin1(printlayout::kTagline.objectName),
+         QRect(printlayout::kTagline.rect.topLeft(),
+               QSize(taglineMetrics.horizontalAdvance(tagline), taglineMetrics.height())),
+         taglineFont(), tagline},
+    };
 }
 
-// Keeps the label's left edge and widens it to the right with its text; what
-// reaches past the page's right edge is cut off there.
-void PrintPage::setGrowingLabelText(QLabel* label, const QString& text) {
-    label->setText(text);
-    const QFontMetrics metrics(label->font());
-    const int width = std::min(metrics.horizontalAdvance(text), kWidth - label->x());
-    label->resize(width, std::max(printlayout::kLineHeight, metrics.height()));
+PrintPage::Text PrintPage::text(const QString& objectName) const {
+    for (const Text& text : m_texts)
+        if (text.objectName == objectName)
+            return text;
+    return {};
 }
 
-PictureCell* PrintPage::fretboardCell(int cell) const {
-    return m_board.cell(cell);
-}
-
-void PrintPage::fill(const PrintPageContent& content) {
-    setGrowingLabelText(m_keyLabel, content.key);
-    setGrowingLabelText(m_patternNameLabel, content.patternName);
-    setGrowingLabelText(m_formulaLabel, content.formulaText);
-    m_board.show(content.board);
-    m_content = content;
-}
-
-QList<PrintPage::Text> PrintPage::texts() const {
-    QList<Text> texts;
-    for (const QLabel* label :
-         {m_keyLabel, m_patternNameLabel, m_formulaCaption, m_formulaLabel, m_tagline})
-        texts.append({label->geometry(), label->font(), label->alignment(), label->text()});
-    return texts;
+QRect PrintPage::cellRect(int cell) const {
+    const CellPicture& shown = m_content.board[static_cast<std::size_t>(cell - 1)];
+    if (shown.pixmap.isNull())
+        return {};
+    return {toQRect(fretboard::cellRect(cell)).topLeft(),
+            shown.pixmap.deviceIndependentSize().toSize()};
 }
 
 } // namespace fretloom

@@ -3,67 +3,55 @@
 
 #pragma once
 
-// The print page: a borderless copy of the main window's fretboard with one
-// line of text under it (key, pattern name, "Formula:" and the formula text).
-// It is built for one Print, filled from what the main window hands over,
-// printed and dropped; it is never shown.
+// The print page: a copy of the main window's fretboard with one line of text
+// under it (key, pattern name, "Formula:" and the formula text, and the
+// program's name). A value made for one Print from what the main window hands
+// over; the page painter draws it onto the sheet.
 
 #include "ui/print/PrintPageContent.h"
 #include "ui/print/PrintPageLayout.h"
-#include "ui/widgets/FretboardCells.h"
 
 #include <QFont>
 #include <QList>
 #include <QRect>
-#include <QWidget>
-
-class QLabel;
+#include <QSize>
+#include <QString>
 
 namespace fretloom {
 
-class PictureCell;
-
-class PrintPage : public QWidget {
-    Q_OBJECT
+class PrintPage {
   public:
     static constexpr int kWidth = printlayout::kPageSize.width();
     static constexpr int kHeight = printlayout::kPageSize.height();
 
-    explicit PrintPage(QWidget* parent = nullptr);
+    explicit PrintPage(const PrintPageContent& content = {});
 
-    // Shows the key, the pattern name, the formula text and the 177 cell
-    // pictures with their accessible names. The pictures are shared, not read again.
-    void fill(const PrintPageContent& content);
+    QSize size() const { return printlayout::kPageSize; }
+    QRect rect() const { return {QPoint(0, 0), size()}; }
 
-    // What the page was filled with.
+    // What the page was made from.
     const PrintPageContent& content() const { return m_content; }
 
-    // One piece of the line of text, where the page shows it.
+    // One piece of the line of text, where the page has it; `objectName` is
+    // its name in the page's layout table.
     struct Text {
+        QString objectName;
         QRect rect;
         QFont font;
-        Qt::Alignment alignment;
         QString text;
     };
-    // The page's texts in stacking order.
-    QList<Text> texts() const;
+    // The page's texts in the order they are drawn.
+    const QList<Text>& texts() const { return m_texts; }
+    // The text with this layout name; an empty one when there is none.
+    Text text(const QString& objectName) const;
 
-    PictureCell* fretboardCell(int cell) const;
-    QLabel* keyLabel() const { return m_keyLabel; }
-    QLabel* patternNameLabel() const { return m_patternNameLabel; }
-    QLabel* formulaCaption() const { return m_formulaCaption; }
+    // Where cell 1..177 shows its picture: at the cell's top-left, as large as
+    // the picture the main window shows; empty when it shows none.
+    QRect cellRect(int cell) const;
 
   private:
-    void createLabels();
-    void setGrowingLabelText(QLabel* label, const QString& text);
-
-    FretboardCells m_board;
-    QLabel* m_keyLabel = nullptr;
-    QLabel* m_patternNameLabel = nullptr;
-    QLabel* m_formulaCaption = nullptr;
-    QLabel* m_formulaLabel = nullptr;
-    QLabel* m_tagline = nullptr;
     PrintPageContent m_content;
+    QList<Text> m_texts;
 };
 
 } // namespace fretloom

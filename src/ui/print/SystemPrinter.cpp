@@ -11,7 +11,35 @@
 
 #include <cups/cups.h>
 
+#include <cstring>
+#include <optional>
+
 namespace fretloom {
+
+namespace {
+
+// A stopped printer still takes jobs and only holds them, so the page would
+// come out some unknown time later, or never. The reason the server gives
+// for a stopped printer, or nothing while it prints.
+std::optional<QString> whyStopped(const QString& printerName) {
+    cups_dest_t* dest =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, printerName.toLocal8Bit().constData(), nullptr);
+    if (!dest)
+        return std::nullopt;
+    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    const char* message = cupsGetOption("printer-state-message", dest->num_options, dest->options);
+    std::optional<QString> reason;
+    if (state && std::strcmp(state, "5") == 0) { // IPP_PSTATE_STOPPED
+        reason = QStringLiteral("The printer is stopped.");
+        if (message && *message)
+            *reason += QStringLiteral(" The print server says: \u201C%1\u201D.")
+                           .arg(QString::fromUtf8(message));
+    }
+    cupsFreeDests(1, dest);
+    return reason;
+}
+
+} // namespace
 
 // Qt's own print path hands the job to CUPS but ignores the answer, so a
 // refused job would look printed. The page is therefore laid out for the
@@ -22,22 +50,19 @@ PrintResult SystemPrinter::print(const PrintPage& page, PaperPictures& pictures)
     if (info.isNull())
         return {PrintResult::Status::NoPrinter, {}, {}};
     const QString name = info.printerName();
+    if (const std::optional<QString> stopped = whyStopped(name))
+        return {PrintResult::Status::NotPrinted, name, *stopped};
 
     QTemporaryDir spool;
     if (!spool.isValid())
         return {PrintResult::Status::NotPrinted, name, spool.errorString()};
     const QString spoolFile = spool.filePath(QStringLiteral("Fretloom.pdf"));
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(spoolFile);
     // A printer starts on Qt's default paper, whatever the printer holds; its
     // own paper, with its margins, has to be asked for.
     QPrinter native(info, QPrinter::HighResolution);
     native.setPageSize(info.defaultPageSize());
-    printer.setPageLayout(native.pageLayout());
-    printer.setDocName(QStringLiteral("Fretloom"));
-    if (!paintPageOnPrinter(page, pictures, printer))
+    if (!writePagePdf(page, pictures, native.pageLayout(), spoolFile))
         return {PrintResult::Status::NotPrinted, name, {}};
 
     const int job = cupsPrintFile(name.toLocal8Bit().constData(),

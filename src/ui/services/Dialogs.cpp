@@ -3,6 +3,7 @@
 
 #include "ui/services/Dialogs.h"
 
+#include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -19,13 +20,17 @@ constexpr int kInformativeWidth = 80;
 
 QString runFileDialog(QWidget* parent, const FileDialogSettings& settings,
                       QFileDialog::AcceptMode mode) {
-    QFileDialog dialog(parent, settings.title, QDir::currentPath(), settings.filter);
+    QFileDialog dialog(parent, settings.title,
+                       settings.folder.isEmpty() ? QDir::currentPath() : settings.folder,
+                       settings.filter);
     dialog.setAcceptMode(mode);
     // The open dialog takes any name: opening a file that is not there is
-    // reported by the command. Saving over a file asks nothing.
+    // reported by the command.
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmOverwrite);
     dialog.setDefaultSuffix(settings.defaultSuffix);
+    if (!settings.fileName.isEmpty())
+        dialog.selectFile(settings.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
@@ -41,12 +46,21 @@ QString QtDialogs::saveFileName(QWidget* parent, const FileDialogSettings& setti
     return runFileDialog(parent, settings, QFileDialog::AcceptSave);
 }
 
-void QtDialogs::showMessage(QWidget* parent, const Message& message) {
+MessageAnswer QtDialogs::showMessage(QWidget* parent, const Message& message) {
     QMessageBox box(QMessageBox::NoIcon, message.title, message.text,
                     message.buttons == MessageButtons::Ok ? QMessageBox::Ok
                                                           : QMessageBox::Ok | QMessageBox::Cancel,
                     parent);
     box.setTextFormat(Qt::PlainText);
+    QAbstractButton* action = nullptr;
+    if (!message.actionButton.isEmpty()) {
+        action = box.addButton(message.actionButton, QMessageBox::ActionRole);
+        // Enter still means OK, and Escape or the close box mean OK, or
+        // Cancel where there is one: never the action.
+        box.setDefaultButton(QMessageBox::Ok);
+        if (message.buttons == MessageButtons::Ok)
+            box.setEscapeButton(QMessageBox::Ok);
+    }
     if (!message.informativeText.isEmpty()) {
         box.setInformativeText(message.informativeText);
         // The box guesses the informative text's format by itself; a file
@@ -64,6 +78,11 @@ void QtDialogs::showMessage(QWidget* parent, const Message& message) {
         }
     }
     box.exec();
+    if (action && box.clickedButton() == action)
+        return MessageAnswer::Action;
+    if (box.clickedButton() == box.button(QMessageBox::Cancel))
+        return MessageAnswer::Cancel;
+    return MessageAnswer::Ok;
 }
 
 } // namespace fretloom

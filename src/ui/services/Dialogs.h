@@ -16,15 +16,24 @@ struct FileDialogSettings {
     QString title;
     QString filter;        // one entry, e.g. "Fretloom File (*.pat)"
     QString defaultSuffix; // added to a name typed without an extension
+    QString folder = {};   // where the dialog starts; the working folder when empty
+    QString fileName = {}; // the name it suggests; none when empty
+    // Whether choosing an existing file asks before it is replaced.
+    bool confirmOverwrite = false;
 };
 
 enum class MessageButtons { Ok, OkCancel };
+
+// The button that closed a message box. Escape and the close box answer as
+// Cancel where the box has one, else as OK.
+enum class MessageAnswer { Ok, Cancel, Action };
 
 struct Message {
     QString title;
     QString text;
     QString informativeText; // says more below the text; none when empty
     MessageButtons buttons = MessageButtons::Ok;
+    QString actionButton = {}; // a button of its own beside the others; none when empty
 };
 
 class Dialogs {
@@ -36,7 +45,7 @@ class Dialogs {
     virtual QString saveFileName(QWidget* parent, const FileDialogSettings& settings) = 0;
 
     // A message box without an icon; its texts are shown as plain text.
-    virtual void showMessage(QWidget* parent, const Message& message) = 0;
+    virtual MessageAnswer showMessage(QWidget* parent, const Message& message) = 0;
 
     // A message box with no informative text.
     void message(QWidget* parent, const QString& title, const QString& text,
@@ -50,7 +59,7 @@ class QtDialogs final : public Dialogs {
   public:
     QString openFileName(QWidget* parent, const FileDialogSettings& settings) override;
     QString saveFileName(QWidget* parent, const FileDialogSettings& settings) override;
-    void showMessage(QWidget* parent, const Message& message) override;
+    MessageAnswer showMessage(QWidget* parent, const Message& message) override;
 };
 
 } // namespace fretloom

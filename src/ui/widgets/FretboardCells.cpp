@@ -21,15 +21,8 @@ PictureCell* FretboardCells::cell(int n) const {
 BoardPictures FretboardCells::pictures() const {
     BoardPictures board;
     for (std::size_t i = 0; i < m_cells.size(); ++i)
-        board[i] = {m_cells[i]->pictureName(), m_cells[i]->pixmap(), m_cells[i]->accessibleName()};
+        board[i] = {m_cells[i]->pictureName(), m_cells[i]->pixmap()};
     return board;
-}
-
-void FretboardCells::show(const BoardPictures& pictures) {
-    for (std::size_t i = 0; i < m_cells.size(); ++i) {
-        m_cells[i]->showPicture(pictures[i].name, pictures[i].pixmap);
-        m_cells[i]->setAccessibleName(pictures[i].accessibleName);
-    }
 }
 
 } // namespace fretloom

@@ -4,8 +4,8 @@
 #pragma once
 
 // The fretboard's 177 picture cells Image1..Image177, laid out from the core's
-// geometry on a window. The main window and the print page each hold one; a
-// board's pictures pass from one to the other as a plain value.
+// geometry on a window. What the board shows passes to the print page as a
+// plain value.
 
 #include "core/Fretboard.h"
 
@@ -20,12 +20,10 @@ namespace fretloom {
 
 class PictureCell;
 
-// What one cell shows: the picture file it stands for, the picture, and what a
-// screen reader says for it.
+// What one cell shows: the picture file it stands for and the picture.
 struct CellPicture {
     QString name;
     QPixmap pixmap;
-    QString accessibleName;
 };
 
 using BoardPictures = std::array<CellPicture, fretboard::kCells>;
@@ -39,7 +37,6 @@ class FretboardCells {
     PictureCell* cell(int cell) const;
 
     BoardPictures pictures() const;
-    void show(const BoardPictures& pictures);
 
   private:
     std::array<PictureCell*, fretboard::kCells> m_cells{};

@@ -177,13 +177,22 @@ void TestCaptionFit::captionFitsItsBox() {
     // the formula of all twelve intervals as the editor writes it.
     main->findChild<QLabel*>("lblPatName")->setText("Harmonic minor (Aeolian)");
     main->findChild<QLineEdit*>("txtFormula")->setText("1 b2 2 b3 3 4 b5 5 b6 6 b7 7");
-    PrintPage page;
+    if (window == "frmPrint") {
+        // The page draws its fixed texts in boxes of their own.
+        const PrintPage::Text text = PrintPage(main->printPageContent()).text(control);
+        QVERIFY(!text.text.isEmpty());
+        const int needed = QFontMetrics(text.font).horizontalAdvance(text.text);
+        QVERIFY2(needed <= text.rect.width(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                                .arg(text.text)
+                                .arg(needed)
+                                .arg(text.rect.width())));
+        return;
+    }
     QWidget* shown = main.get();
     if (window == "frmCustom") {
         QTest::mouseClick(main->findChild<QPushButton*>("Custom"), Qt::LeftButton);
         shown = shownWindow("frmCustom");
-    } else if (window == "frmPrint") {
-        shown = &page;
     }
     QVERIFY(shown);
     auto* widget = shown->findChild<QWidget*>(control);

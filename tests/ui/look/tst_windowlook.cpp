@@ -12,7 +12,6 @@
 #include "ui/look/FixedLayoutStyle.h"
 #include "ui/look/WindowLook.h"
 #include "ui/main/MainWindow.h"
-#include "ui/print/PrintPage.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -206,11 +205,11 @@ void TestWindowLook::reopenedWindowsReuseTheirLook() {
     }
 }
 
-// The look is the application's, set at start: building a window, or a print
-// page alone, changes neither the application's style nor any palette.
+// The look is the application's, set at start: building a window changes
+// neither the application's style nor any palette.
 void TestWindowLook::windowsLeaveTheApplicationAlone_data() {
     QTest::addColumn<QString>("window");
-    for (const char* window : {"main window", "editor", "help window", "print page"})
+    for (const char* window : {"main window", "editor", "help window"})
         QTest::newRow(window) << window;
 }
 
@@ -227,9 +226,9 @@ void TestWindowLook::windowsLeaveTheApplicationAlone() {
     QApplication::setPalette(standard);
     // Replaced, the style would be deleted: a guarded pointer says so.
     const QPointer<QStyle> style = QApplication::style();
-    const QList<const char*> kinds{"fretloom::MainWindow",  "fretloom::PatternEditor",
-                                   "fretloom::HelpView",    "fretloom::PrintPage",
-                                   "fretloom::GreyCaption", "fretloom::GreyOption"};
+    const QList<const char*> kinds{"fretloom::MainWindow", "fretloom::PatternEditor",
+                                   "fretloom::HelpView",   "fretloom::GreyCaption",
+                                   "fretloom::GreyOption"};
     QList<qint64> palettes;
     for (const char* kind : kinds)
         palettes << QApplication::palette(kind).cacheKey();
@@ -243,10 +242,8 @@ void TestWindowLook::windowsLeaveTheApplicationAlone() {
             built = std::make_unique<MainWindow>(AppServices{dialogs, loader, printer});
         else if (window == "editor")
             built = std::make_unique<PatternEditor>();
-        else if (window == "help window")
-            built = std::make_unique<HelpWindow>();
         else
-            built = std::make_unique<PrintPage>();
+            built = std::make_unique<HelpWindow>();
         built->ensurePolished();
         QVERIFY(style && QApplication::style() == style);
         for (qsizetype i = 0; i < kinds.size(); ++i)

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPointer>
@@ -85,7 +86,6 @@ class TestCustomCommand : public QObject {
     void doneWritesMainWindowInOrder();
     void doneRightAfterOpening_data();
     void doneRightAfterOpening();
-    void doneDisablesPrintOnlyWhenImage1ShowsNothing();
     void doneLeavesPrintEnabled_data();
     void doneLeavesPrintEnabled();
     void doneLeavesFretboardUntilView();
@@ -218,65 +218,58 @@ void TestCustomCommand::doneRightAfterOpening() {
                                               .printEnabled = true}));
 }
 
-void TestCustomCommand::doneDisablesPrintOnlyWhenImage1ShowsNothing() {
-    // A main window that never loaded its fretboard shows no picture in Image1.
-    auto window = m_fixture->makeWindow({.load = false, .show = true});
-    QVERIFY(window);
-    QVERIFY(window->fretboardCell(1)->pixmap().isNull());
-    PatternEditor* editor = openEditor(*window);
-    QVERIFY(editor);
-    click(control(*editor, "optNumbers"));
-    QTest::keyClicks(control(*editor, "CustomName"), "New");
-    QStringList seen;
-    connect(test::control<QRadioButton>(*window, "optNumbers"), &QRadioButton::toggled, editor,
-            [&](bool on) {
-                if (on)
-                    seen << QString("mode print=%1")
-                                .arg(test::control<QPushButton>(*window, "cmdPrint")->isEnabled());
-            });
-    connect(window.get(), &MainWindow::patternChanged, editor, [&] {
-        seen << QString("pattern print=%1")
-                    .arg(test::control<QPushButton>(*window, "cmdPrint")->isEnabled());
-    });
-    click(control(*editor, "CustomView"));
-    QCOMPARE(seen, QStringList({"mode print=1", "pattern print=0"}));
-    QVERIFY(!test::control<QPushButton>(*window, "cmdPrint")->isEnabled());
-}
-
+// A shown main window always has a picture in Image1: start-up fills every
+// cell or the window is never shown, and a View changes no cell unless it
+// could read every picture. So Done never finds Image1 empty, and Print
+// stays enabled and prints.
 void TestCustomCommand::doneLeavesPrintEnabled_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("missing"); // a picture file gone before View
     QTest::addColumn<QString>("image1");
     QTest::newRow("after start-up") << ""
+                                    << ""
                                     << ""
                                     << "space.bmp";
     QTest::newRow("after View") << "C"
                                 << "101011010101"
+                                << ""
                                 << "dot.bmp";
     QTest::newRow("after View leaving the open E empty") << "C"
                                                          << "100000000000"
+                                                         << ""
                                                          << "space.bmp";
+    QTest::newRow("after a View that found a picture missing") << "E"
+                                                               << "101011010101"
+                                                               << "o.bmp"
+                                                               << "space.bmp";
 }
 
 void TestCustomCommand::doneLeavesPrintEnabled() {
     QFETCH(QString, key);
     QFETCH(QString, mask);
+    QFETCH(QString, missing);
     QFETCH(QString, image1);
     auto window = m_fixture->makeWindow({.show = true});
     QVERIFY(window);
+    if (!missing.isEmpty())
+        QVERIFY(QFile::remove(m_fixture->filePath(missing)));
     if (!key.isEmpty()) {
         test::setMask(*window, mask);
         test::control<QComboBox>(*window, "cboKey")->setEditText(key);
         test::press(*window, "cmdView");
-        QVERIFY(m_fixture->dialogs().messages.isEmpty());
+        QCOMPARE(m_fixture->dialogs().messages.size(), missing.isEmpty() ? 0 : 1);
     }
     QCOMPARE(window->fretboardCell(1)->pictureName(), image1);
+    QVERIFY(!window->fretboardCell(1)->pixmap().isNull());
     for (int round = 0; round < 2; ++round) {
         PatternEditor* editor = openEditor(*window);
         QVERIFY(editor);
         click(control(*editor, "CustomView"));
         QVERIFY(test::control<QPushButton>(*window, "cmdPrint")->isEnabled());
     }
+    QTest::mouseClick(test::control<QPushButton>(*window, "cmdPrint"), Qt::LeftButton);
+    QCOMPARE(m_fixture->printer().printCount, 1);
 }
 
 void TestCustomCommand::doneLeavesFretboardUntilView() {

@@ -3,6 +3,7 @@
 
 #include "io/AtomicSave.h"
 #include "support/MainWindowFixture.h"
+#include "support/SmallDisk.h"
 #include "support/TestFiles.h"
 #include "support/WithoutPrivileges.h"
 #include "ui/main/MainWindow.h"
@@ -24,9 +25,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <sched.h>
 #include <sys/file.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -84,39 +83,6 @@ class FileSizeLimit {
   private:
     rlimit m_previous{};
     void (*m_previousHandler)(int) = nullptr;
-};
-
-// A disk of a few KiB (tmpfs) on a folder, in a mount namespace of this
-// thread's own, so it is never seen outside the test and goes with it. Only
-// root may mount; elsewhere mounted() is false.
-class SmallDisk {
-  public:
-    SmallDisk(const QString& folder, const char* options) : m_folder(QFile::encodeName(folder)) {
-        m_mounted =
-            privateMounts() && ::mount("tmpfs", m_folder.constData(), "tmpfs", 0, options) == 0;
-    }
-    ~SmallDisk() {
-        if (m_mounted)
-            ::umount2(m_folder.constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
-
-    bool mounted() const { return m_mounted; }
-    bool makeReadOnly() {
-        return ::mount(nullptr, m_folder.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) ==
-               0;
-    }
-
-  private:
-    static bool privateMounts() {
-        static const bool made = ::geteuid() == 0 && ::unshare(CLONE_NEWNS) == 0 &&
-                                 ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-        return made;
-    }
-
-    QByteArray m_folder;
-    bool m_mounted = false;
 };
 
 // While it lives, the step of every save fails as if the system had refused it.
@@ -572,7 +538,7 @@ void TestOpenAndSave::failedSaveKeepsPreviousFile() {
     const QByteArray previous = "101101011010Aeolian (natural minor)\r\n";
     setPattern(*window, kMajor, "Ionian (major)");
     std::unique_ptr<FileSizeLimit> limit;
-    std::unique_ptr<SmallDisk> disk;
+    std::unique_ptr<test::SmallDisk> disk;
     std::unique_ptr<InjectedFailure> injected;
 
     // The folder that must stay as it was: the test's own or a small disk.
@@ -582,7 +548,7 @@ void TestOpenAndSave::failedSaveKeepsPreviousFile() {
         folder = path("disk");
         QVERIFY(QDir(m_fixture->path()).mkdir("disk"));
         // One page for the file already there; no inode beside it.
-        disk = std::make_unique<SmallDisk>(folder, kind == "full" ? "size=4k" : "nr_inodes=2");
+        disk = std::make_unique<test::SmallDisk>(folder, kind == "full" ? "size=4k" : "nr_inodes=2");
     }
     const QString kept = folder + "/Kept.pat";
     QVERIFY(writeFile(kept, previous));

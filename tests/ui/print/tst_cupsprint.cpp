@@ -74,6 +74,7 @@ class TestCupsPrint : public QObject {
     void printsTheFretboardOnTheDefaultPrinter_data();
     void printsTheFretboardOnTheDefaultPrinter();
     void refusedJobIsReported();
+    void stoppedPrinterOffersThePdf();
     void noDefaultPrinterIsReported();
 
   private:
@@ -172,8 +173,34 @@ void TestCupsPrint::refusedJobIsReported() {
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
     const QString text = m_fixture->dialogs().messages.first().text;
     QVERIFY2(text.contains("was not printed") && text.contains("\"TestPDF\""), qPrintable(text));
+    QCOMPARE(m_fixture->dialogs().messages.first().actionButton, QString("&Save as PDF\u2026"));
     QCOMPARE(completedJobs(), jobsBefore);
     QVERIFY(lpstat({"-W", "not-completed", "-o"}).trimmed().isEmpty());
+}
+
+// A stopped printer would only hold the job: nothing is sent, the box says
+// why, and the page can be saved as a PDF instead.
+void TestCupsPrint::stoppedPrinterOffersThePdf() {
+    QVERIFY(runTool("cupsdisable", {kPrinter}));
+    QTemporaryDir out;
+    const QString saved = out.filePath("Stopped.pdf");
+    m_fixture->dialogs().messageAnswers = {MessageAnswer::Action};
+    m_fixture->dialogs().saveAnswers = {saved};
+    const int jobsBefore = completedJobs();
+    QTest::mouseClick(test::control<QPushButton>(*m_window, "cmdPrint"), Qt::LeftButton);
+    const QString queued = lpstat({"-W", "not-completed", "-o"}).trimmed();
+    QVERIFY(runTool("cupsenable", {kPrinter}));
+
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    const Message& message = m_fixture->dialogs().messages.first();
+    QVERIFY2(message.text.contains("was not printed") && message.text.contains("\"TestPDF\"") &&
+                 message.text.contains("The printer is stopped."),
+             qPrintable(message.text));
+    QCOMPARE(message.actionButton, QString("&Save as PDF\u2026"));
+    QVERIFY2(queued.isEmpty(), qPrintable(queued));
+    QCOMPARE(completedJobs(), jobsBefore);
+    QCOMPARE(m_fixture->dialogs().saveRequests.size(), 1);
+    QCOMPARE(test::pdfPageCount(saved), 1);
 }
 
 void TestCupsPrint::noDefaultPrinterIsReported() {

@@ -5,9 +5,7 @@
 
 #include "core/Fretboard.h"
 #include "support/MainWindowFixture.h"
-#include "support/TopLevelWindows.h"
 #include "ui/main/MainWindow.h"
-#include "ui/print/PrintPage.h"
 #include "ui/print/SystemPrinter.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -40,11 +38,13 @@ void TestNoPrinter::printWithoutPrintServerSaysSoAndGoesOn() {
     test::control<QComboBox>(window, "cboKey")->setEditText("G");
     test::press(window, "cmdView");
 
+    const int windows = int(QApplication::topLevelWidgets().size());
     QTest::mouseClick(test::control<QPushButton>(window, "cmdPrint"), Qt::LeftButton);
     QCOMPARE(dialogs.messages.size(), 1);
     QVERIFY2(dialogs.messages.first().text.startsWith("No printer is available"),
              qPrintable(dialogs.messages.first().text));
-    QVERIFY(test::topLevelWindows<PrintPage>().isEmpty());
+    QCOMPARE(dialogs.messages.first().actionButton, QString("&Save as PDF\u2026"));
+    QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
 
     // Nothing else changed, and the window goes on working.
     QCOMPARE(test::control<QLineEdit>(window, "txtFormula")->text(), "1234567");

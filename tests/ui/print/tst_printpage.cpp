@@ -7,10 +7,11 @@
 #include "support/PdfFilePrinter.h"
 #include "support/PictureFolder.h"
 #include "support/PrintedSheet.h"
-#include "support/TopLevelWindows.h"
+#include "support/RecordingPaintDevice.h"
 #include "ui/main/MainWindow.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/PagePainting.h"
+#include "ui/print/PaperPictures.h"
 #include "ui/print/PrintPage.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSize>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -95,8 +97,25 @@ QStringList picturesOnTheBoard(const MainWindow& window) {
     return names;
 }
 
-int topLevelPages() {
-    return int(test::topLevelWindows<PrintPage>().size());
+// The page as the painter draws it, one page pixel a device pixel.
+struct Painted {
+    std::unique_ptr<test::RecordingPaintDevice> device;
+    // The text drawn within the clip of the text with this layout name, runs joined.
+    QString textIn(const QRectF& clip) const {
+        QString joined;
+        for (const auto& text : device->texts)
+            if (text.clip == clip)
+                joined += text.text;
+        return joined;
+    }
+};
+
+Painted paint(const PrintPage& page, PictureLoader& loader) {
+    Painted painted{std::make_unique<test::RecordingPaintDevice>(page.size())};
+    PaperPictures pictures(loader);
+    QPainter painter(painted.device.get());
+    paintPage(page, pictures, painter, 1);
+    return painted;
 }
 
 } // namespace
@@ -172,55 +191,68 @@ std::unique_ptr<MainWindow> TestPrintPage::makeWindowWithProgramPictures(Printer
     return window;
 }
 
+// The page is white paper of the page's size, and all its ink is black.
 void TestPrintPage::pageFrame() {
-    PrintPage page;
-    QCOMPARE(page.objectName(), "frmPrint");
+    const PrintPage page;
     QCOMPARE(page.size(), QSize(629, 214));
-    QVERIFY(page.windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(page.isWindow());
-    QVERIFY(page.autoFillBackground());
-    // The inside colour of windows, white in the default palette.
-    QCOMPARE(page.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Base));
-    QCOMPARE(page.palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(page.palette().color(QPalette::WindowText),
-             QApplication::palette().color(QPalette::Text));
-    QVERIFY(!page.isVisible());
+    const Painted painted = paint(page, m_fixture->loader());
+    QCOMPARE(painted.device->fills.size(), 1);
+    QCOMPARE(painted.device->fills.first().rect, QRectF(0, 0, 629, 214));
+    QCOMPARE(painted.device->fills.first().colour, QColor(Qt::white));
+    QCOMPARE(painted.device->otherShapes, 0);
+    QCOMPARE(painted.device->texts.size(), 2); // "Formula:" and "Fretloom" alone
+    for (const auto& text : painted.device->texts)
+        QCOMPARE(text.colour, QColor(Qt::black));
 }
 
+// Every cell's picture is drawn where the core's grid puts the cell, as large
+// as the picture the main window shows, within the cell and the page.
 void TestPrintPage::cellsFollowTheModel() {
-    PrintPage page;
-    QCOMPARE(page.findChildren<PictureCell*>().size(), 177);
+    auto window = makeWindow();
+    bringInto(*window, {.mask = kMajor, .key = "C", .numbers = false, .view = true});
+    const PrintPage page(window->printPageContent());
+    const Painted painted = paint(page, m_fixture->loader());
+    QCOMPARE(painted.device->pictures.size(), fretboard::kCells);
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
-        const auto* picture = page.findChild<PictureCell*>(QStringLiteral("Image%1").arg(cell));
-        QVERIFY2(picture, qPrintable(QStringLiteral("Image%1").arg(cell)));
-        QCOMPARE(picture, page.fretboardCell(cell));
+        const auto& drawn = painted.device->pictures[cell - 1];
+        const PictureCell* shown = window->fretboardCell(cell);
         const fretboard::Rect r = fretboard::cellRect(cell);
-        QCOMPARE(picture->geometry(), QRect(r.left, r.top, r.width, r.height));
-        QVERIFY(picture->pixmap().isNull());
-        QCOMPARE(picture->pictureName(), QString());
+        const QRectF place(QPointF(r.left, r.top), shown->pixmap().deviceIndependentSize());
+        QCOMPARE(drawn.target, place);
+        QCOMPARE(drawn.clip, place & QRectF(0, 0, 629, 214));
+        QVERIFY2(drawn.pixels == shown->pixmap().toImage().convertToFormat(drawn.pixels.format()),
+                 qPrintable(QStringLiteral("Image%1").arg(cell)));
     }
+    // A page made from nothing draws no picture.
+    QVERIFY(paint(PrintPage(), m_fixture->loader()).device->pictures.isEmpty());
 }
 
 void TestPrintPage::fixedLabels() {
-    PrintPage page;
-    const auto* formula = page.findChild<QLabel*>("Label3");
-    QCOMPARE(formula->text(), "Formula:");
-    QCOMPARE(formula->geometry(), QRect(328, 136, 79, 15));
-    QVERIFY(formula->font().bold());
-    QCOMPARE(formula->font().pixelSize(), 16); // 12 points at 96 pixels an inch
+    const PrintPage page;
+    const Painted painted = paint(page, m_fixture->loader());
+    QCOMPARE(painted.device->texts.size(), 2);
 
-    const auto* tagline = page.findChild<QLabel*>("Label4");
-    QCOMPARE(tagline->text(), "Fretloom");
-    QCOMPARE(tagline->pos(), QPoint(504, 160));
-    QVERIFY(tagline->font().italic());
-    QVERIFY(!tagline->font().bold());
-    QCOMPARE(tagline->font().weight(), QFont::Normal);
-    QCOMPARE(tagline->font().pixelSize(), 11); // 8.25 points
-    QCOMPARE(tagline->font().family(), formula->font().family());
-    // The label fits its text.
-    const QFontMetrics metrics(tagline->font());
-    QCOMPARE(tagline->width(), metrics.horizontalAdvance("Fretloom"));
-    QCOMPARE(tagline->height(), metrics.height());
+    const auto& formula = painted.device->texts[0];
+    QCOMPARE(formula.text, "Formula:");
+    QCOMPARE(formula.clip, QRectF(328, 136, 79, 15));
+    QCOMPARE(page.text("Label3").rect, QRect(328, 136, 79, 15));
+    QVERIFY(formula.font.bold());
+    QCOMPARE(formula.font.pixelSize(), 16); // 12 points at 96 pixels an inch
+    // Top-left in its box.
+    QCOMPARE(formula.baseline, QPointF(328, 136 + QFontMetricsF(formula.font).ascent()));
+
+    const auto& tagline = painted.device->texts[1];
+    QCOMPARE(tagline.text, "Fretloom");
+    QVERIFY(tagline.font.italic());
+    QVERIFY(!tagline.font.bold());
+    QCOMPARE(tagline.font.weight(), QFont::Normal);
+    QCOMPARE(tagline.font.pixelSize(), 11); // 8.25 points
+    QCOMPARE(tagline.font.family(), formula.font.family());
+    // The box fits its text.
+    const QFontMetrics metrics(tagline.font);
+    QCOMPARE(tagline.clip,
+             QRectF(504, 160, metrics.horizontalAdvance("Fretloom"), metrics.height()));
+    QCOMPARE(tagline.baseline, QPointF(504, 160 + QFontMetricsF(tagline.font).ascent()));
 }
 
 void TestPrintPage::labelsCopiedFromMainWindow_data() {
@@ -296,8 +328,8 @@ void TestPrintPage::labelsCopiedFromMainWindow() {
     auto window = makeWindow();
     bringInto(*window, state);
     QCOMPARE(m_fixture->dialogs().messages.size(), 0);
-    PrintPage page;
-    page.fill(window->printPageContent());
+    const PrintPage page(window->printPageContent());
+    const Painted painted = paint(page, m_fixture->loader());
 
     struct Expected {
         const char* label;
@@ -307,30 +339,34 @@ void TestPrintPage::labelsCopiedFromMainWindow() {
     for (const Expected& e :
          {Expected{"Label1", {24, 136}, key}, Expected{"Label2", {88, 136}, name},
           Expected{"lblFormula", {416, 136}, formula}}) {
-        const auto* label = page.findChild<QLabel*>(e.label);
-        QVERIFY(label);
-        QCOMPARE(label->text(), e.text);
-        QCOMPARE(label->textFormat(), Qt::PlainText);
-        QVERIFY(!label->wordWrap());
-        QVERIFY(label->font().bold());
-        QCOMPARE(label->font().pixelSize(), 16);
-        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+        const PrintPage::Text label = page.text(e.label);
+        QCOMPARE(label.text, e.text);
+        QVERIFY(label.font.bold());
+        QCOMPARE(label.font.pixelSize(), 16);
         // Left edge and top stay, one line high, widened to the right with
         // the text and cut off at the page's right edge.
-        QCOMPARE(label->pos(), e.topLeft);
-        QCOMPARE(label->height(), 20);
-        const int textWidth = QFontMetrics(label->font()).horizontalAdvance(e.text);
-        QCOMPARE(label->width(), std::min(textWidth, 629 - e.topLeft.x()));
-        QVERIFY(label->geometry().right() < 629);
+        const int textWidth = QFontMetrics(label.font).horizontalAdvance(e.text);
+        const QRect box(e.topLeft, QSize(std::min(textWidth, 629 - e.topLeft.x()), 20));
+        QCOMPARE(label.rect, box);
+        QVERIFY(label.rect.right() < 629);
+        // Drawn as one line of plain text, at the box's top-left, within the box.
+        QCOMPARE(painted.textIn(box), e.text);
+        for (const auto& drawn : painted.device->texts)
+            if (drawn.clip == QRectF(box)) {
+                QCOMPARE(drawn.font.pixelSize(), 16);
+                QVERIFY(drawn.font.bold());
+                QCOMPARE(drawn.colour, QColor(Qt::black));
+                QCOMPARE(drawn.baseline.y(), 136 + QFontMetricsF(drawn.font).ascent());
+            }
         if (e.text.isEmpty())
-            QCOMPARE(label->width(), 0);
+            QCOMPARE(label.rect.width(), 0);
     }
     // The long texts do reach the edge and are cut there.
     const QString tag = QTest::currentDataTag();
     if (tag == "name past the right edge") {
-        const auto* cut = page.patternNameLabel();
-        QCOMPARE(cut->geometry().right(), 628);
-        QVERIFY(QFontMetrics(cut->font()).horizontalAdvance(cut->text()) > cut->width());
+        const PrintPage::Text cut = page.text("Label2");
+        QCOMPARE(cut.rect.right(), 628);
+        QVERIFY(QFontMetrics(cut.font).horizontalAdvance(cut.text) > cut.rect.width());
     }
 }
 
@@ -338,16 +374,19 @@ void TestPrintPage::markupIsShownLiterally() {
     auto window = makeWindow();
     test::control<QComboBox>(*window, "cboKey")->setEditText("<b>C</b>");
     test::control<QLabel>(*window, "lblPatName")->setText("<i>x</i>");
-    PrintPage page;
-    page.fill(window->printPageContent());
+    const PrintPage page(window->printPageContent());
+    const Painted painted = paint(page, m_fixture->loader());
     for (const char* name : {"Label1", "Label2"}) {
-        const auto* label = page.findChild<QLabel*>(name);
-        QCOMPARE(label->textFormat(), Qt::PlainText);
+        const PrintPage::Text label = page.text(name);
         // As plain text the tags take their own width on the page.
-        QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(label->text()));
+        QCOMPARE(label.rect.width(), QFontMetrics(label.font).horizontalAdvance(label.text));
+        QCOMPARE(painted.textIn(label.rect), label.text);
+        for (const auto& drawn : painted.device->texts)
+            if (drawn.clip == QRectF(label.rect))
+                QVERIFY(drawn.font.bold() && !drawn.font.italic());
     }
-    QCOMPARE(page.keyLabel()->text(), "<b>C</b>");
-    QCOMPARE(page.patternNameLabel()->text(), "<i>x</i>");
+    QCOMPARE(page.text("Label1").text, "<b>C</b>");
+    QCOMPARE(page.text("Label2").text, "<i>x</i>");
 }
 
 void TestPrintPage::cellsShareMainWindowPictures_data() {
@@ -365,21 +404,23 @@ void TestPrintPage::cellsShareMainWindowPictures() {
     bringInto(*window, state);
     const int readsBefore = m_fixture->loader().readCount();
 
-    PrintPage page;
-    page.fill(window->printPageContent());
+    test::press(*window, "cmdPrint");
+    QCOMPARE(m_fixture->printer().printCount, 1);
     QCOMPARE(m_fixture->loader().readCount(), readsBefore);
+    const PrintPage page(window->printPageContent());
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
         const PictureCell* source = window->fretboardCell(cell);
-        const PictureCell* copy = page.fretboardCell(cell);
-        QCOMPARE(copy->pictureName(), source->pictureName());
-        QVERIFY(!copy->pixmap().isNull());
+        const CellPicture& copy = page.content().board[std::size_t(cell - 1)];
+        QCOMPARE(copy.name, source->pictureName());
+        QVERIFY(!copy.pixmap.isNull());
         // The very same picture, not a copy read again.
-        QCOMPARE(copy->pixmap().cacheKey(), source->pixmap().cacheKey());
-        QCOMPARE(copy->geometry(), source->geometry());
+        QCOMPARE(copy.pixmap.cacheKey(), source->pixmap().cacheKey());
+        QCOMPARE(m_fixture->printer().pictures[cell - 1].cacheKey(), source->pixmap().cacheKey());
+        QCOMPARE(page.cellRect(cell), source->geometry());
     }
     if (state.view) {
-        QVERIFY(page.fretboardCell(1)->pictureName() != "space.bmp");
-        QCOMPARE(page.fretboardCell(fretboard::kNutCell)->pictureName(), "nut.bmp");
+        QVERIFY(page.content().board[0].name != "space.bmp");
+        QCOMPARE(page.content().board[fretboard::kNutCell - 1].name, "nut.bmp");
     }
 }
 
@@ -486,8 +527,7 @@ void TestPrintPage::printsOnePdfPageMatchingTheWindow() {
 
     // The line of text grows with the page: "Formula:" as high as the
     // window's capitals.
-    PrintPage shown;
-    const double capitals = QFontMetricsF(shown.formulaCaption()->font()).capHeight();
+    const double capitals = QFontMetricsF(PrintPage().text("Label3").font).capHeight();
     const QRect formula = test::inkBounds(sheet, page.toSheet(QRect(328, 132, 79, 24)));
     QVERIFY2(qAbs(formula.height() / 4.0 - capitals) <= 1.5,
              qPrintable(QStringLiteral("\"Formula:\" %1 page pixels high, capitals %2")
@@ -662,20 +702,22 @@ void TestPrintPage::printingTwiceGivesTheSamePage() {
     QCOMPARE(a, b);
 }
 
+// Print builds no window: the page is painted, never shown.
 void TestPrintPage::pageIsBuiltAnewAndDropped() {
     auto window = makeWindow();
     const test::RecordingPrinter& printer = m_fixture->printer();
     bringInto(*window, {.mask = kMajor, .key = "E", .numbers = false, .view = true});
+    const int windows = int(QApplication::topLevelWidgets().size());
     test::press(*window, "cmdPrint");
-    QVERIFY(!printer.pageWasVisible);
+    QCOMPARE(printer.windowsWhilePrinting, windows);
     QCOMPARE(printer.key, "E");
-    QVERIFY(printer.page.isNull());
-    QCOMPARE(topLevelPages(), 0);
+    QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
 
     // The next Print reads the main window anew.
     test::control<QComboBox>(*window, "cboKey")->setEditText("B");
     test::press(*window, "cmdPrint");
     QCOMPARE(printer.key, "B");
+    QCOMPARE(printer.printCount, 2);
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
 }
 
@@ -703,6 +745,7 @@ void TestPrintPage::failuresAreReported() {
     QFETCH(QStringList, textParts);
     test::RecordingPrinter printer({PrintResult::Status(status), printerName, reason});
     auto window = makeWindow(&printer);
+    const int windows = int(QApplication::topLevelWidgets().size());
     test::press(*window, "cmdPrint");
 
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
@@ -710,8 +753,10 @@ void TestPrintPage::failuresAreReported() {
     for (const QString& part : textParts)
         QVERIFY2(message.text.contains(part), qPrintable(message.text));
     QCOMPARE(message.buttons, MessageButtons::Ok);
-    QVERIFY(printer.page.isNull());
-    QCOMPARE(topLevelPages(), 0);
+    // The same page can be kept as a PDF; answered OK, nothing is asked or written.
+    QCOMPARE(message.actionButton, QString("&Save as PDF\u2026"));
+    QVERIFY(m_fixture->dialogs().saveRequests.isEmpty());
+    QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
     // The main window goes on as it was.
     QCOMPARE(window->fretboardCell(fretboard::kNutCell)->pictureName(), "nut.bmp");
     QVERIFY(test::control<QPushButton>(*window, "cmdPrint")->isEnabled());
@@ -725,7 +770,6 @@ void TestPrintPage::printerThatCannotStartIsReported() {
     QCOMPARE(printer.printCount(), 1);
     QCOMPARE(m_fixture->dialogs().messages.size(), 1);
     QVERIFY(m_fixture->dialogs().messages.first().text.contains("was not printed"));
-    QCOMPARE(topLevelPages(), 0);
 }
 
 QTEST_MAIN(TestPrintPage)
