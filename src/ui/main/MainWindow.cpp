@@ -183,6 +183,8 @@ bool MainWindow::start() {
     m_dotsOption->setChecked(true);
     m_patternName->clear();
 
+    // Placed on a screen before it is shown, the window draws for that one.
+    m_screenRatio->check();
     QStringList names;
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
         names << toQString(fretboard::startupPicture(cell));
