@@ -15,9 +15,9 @@ ProgramData::ProgramData(const QString& programFolder) {
     const QDir program(programFolder);
     // Only the build folder holds the presets beside the program.
     m_installed = !QFileInfo(program.filePath(QStringLiteral("patterns"))).isDir();
-    m_folder = m_installed ? QDir::cleanPath(program.filePath(
-                                 QLatin1String(build::kDataFolderFromProgram)))
-                           : QDir::cleanPath(program.path());
+    m_folder = m_installed
+                   ? QDir::cleanPath(program.filePath(QLatin1String(build::kDataFolderFromProgram)))
+                   : QDir::cleanPath(program.path());
 }
 
 ProgramData ProgramData::ofThisProgram() {

@@ -26,12 +26,11 @@ void TestProgramData::dataBesideTheProgramOrInstalled_data() {
     QTest::addColumn<QString>("presets");
 
     const QString data = QStringLiteral("prefix/bin/") + fretloom::build::kDataFolderFromProgram;
-    QTest::newRow("build folder")
-        << QStringList{"build/pictures", "build/patterns"} << false << "build/pictures"
-        << "build/patterns";
-    QTest::newRow("installed")
-        << QStringList{"prefix/bin", data + "/pictures", data + "/patterns"} << true
-        << data + "/pictures" << data + "/patterns";
+    QTest::newRow("build folder") << QStringList{"build/pictures", "build/patterns"} << false
+                                  << "build/pictures"
+                                  << "build/patterns";
+    QTest::newRow("installed") << QStringList{"prefix/bin", data + "/pictures", data + "/patterns"}
+                               << true << data + "/pictures" << data + "/patterns";
     // Pictures beside an installed program are not the program's.
     QTest::newRow("installed, a pictures folder beside the program")
         << QStringList{"prefix/bin/pictures", data + "/pictures", data + "/patterns"} << true
