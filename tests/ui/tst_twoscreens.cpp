@@ -204,9 +204,18 @@ class TestTwoScreens : public QObject {
 
     QTemporaryDir m_runs;
     QHash<QString, Shown> m_oneScreen;
+    // Qt 6.8's offscreen platform draws every window at 1, whatever its
+    // screen says; there windows cannot be moved between scales here.
+    bool m_windowsTakeTheirScreensRatio = false;
 };
 
 void TestTwoScreens::initTestCase() {
+    QWidget probe;
+    probe.resize(100, 100);
+    moveOnto(&probe, "laptop");
+    probe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&probe));
+    m_windowsTakeTheirScreensRatio = probe.devicePixelRatioF() == 1.5;
     for (const ScreenPlace& screen : kScreens) {
         const QString folder = m_runs.filePath(screen.name);
         QVERIFY(QDir().mkpath(folder));
@@ -276,6 +285,8 @@ void TestTwoScreens::windowsDrawForTheScreenTheyStandOn_data() {
 void TestTwoScreens::windowsDrawForTheScreenTheyStandOn() {
     QFETCH(QString, from);
     QFETCH(QString, to);
+    if (!m_windowsTakeTheirScreensRatio)
+        QSKIP("this Qt's offscreen platform draws a window at 1 on any screen");
     Scene scene;
     QVERIFY(scene.start(screenNamed(from)));
     // The editor opens on a screen of its own choosing; the user takes it beside the main window.
@@ -303,6 +314,8 @@ void TestTwoScreens::windowsDrawForTheScreenTheyStandOn() {
 // draws each of the program's pictures once for the new ratio however many
 // cells show it.
 void TestTwoScreens::aMoveReadsEachShownPictureOnce() {
+    if (!m_windowsTakeTheirScreensRatio)
+        QSKIP("this Qt's offscreen platform draws a window at 1 on any screen");
     Scene scene;
     QVERIFY(scene.start(screenNamed("monitor")));
     const int reads = scene.loader().readCount();
@@ -318,6 +331,8 @@ void TestTwoScreens::aMoveReadsEachShownPictureOnce() {
 // A picture that has become unreadable since it was shown keeps showing,
 // fitted by Qt; nothing is reported, and what each cell stands for stays.
 void TestTwoScreens::aMoveKeepsAPictureThatCannotBeReadNow() {
+    if (!m_windowsTakeTheirScreensRatio)
+        QSKIP("this Qt's offscreen platform draws a window at 1 on any screen");
     Scene scene;
     QVERIFY(scene.start(screenNamed("monitor")));
     const PictureCell* users = nullptr;
