@@ -3,9 +3,8 @@
 
 #include "app/UserPatternFolder.h"
 
-#include "BuildInfo.h"
+#include "app/ProgramData.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,12 +16,10 @@ UserPatternFolder::UserPatternFolder(QString presetFolder, QString folder)
     : m_presetFolder(std::move(presetFolder)), m_folder(std::move(folder)) {}
 
 QString UserPatternFolder::installedPresetFolder() {
-    const QDir appDir(QCoreApplication::applicationDirPath());
-    // The build folder holds its presets in <program folder>/patterns.
-    if (QFileInfo(appDir.filePath(QStringLiteral("patterns"))).isDir())
+    const ProgramData data = ProgramData::ofThisProgram();
+    if (!data.installed())
         return {};
-    const QString presets = QDir::cleanPath(appDir.filePath(
-        QLatin1String(build::kDataFolderFromProgram) + QStringLiteral("/patterns")));
+    const QString presets = data.presetFolder();
     return QFileInfo(presets).isDir() ? presets : QString();
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 
 #include "BuildInfo.h"
+#include "app/ProgramData.h"
 #include "app/UserPatternFolder.h"
 #include "ui/look/ApplicationLook.h"
 #include "ui/main/MainWindow.h"
@@ -41,7 +42,7 @@ int main(int argc, char* argv[]) {
     enterUserPatternFolder();
 
     fretloom::QtDialogs dialogs;
-    fretloom::PictureLoader pictures;
+    fretloom::PictureLoader pictures({fretloom::ProgramData::ofThisProgram().pictureFolder()});
     fretloom::SystemPrinter printer;
     fretloom::MainWindow window({dialogs, pictures, printer});
     if (!window.start())

@@ -90,7 +90,6 @@ void TestHighDpi::viewMajorInC(MainWindow& window) {
 
 void TestHighDpi::screenHasTwoPixelsPerPoint() {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
-    QCOMPARE(PictureLoader(QStringList{}).scale(), 2);
 }
 
 void TestHighDpi::cellsKeepTheirLogicalGeometryAndShowDoubleSizePictures() {

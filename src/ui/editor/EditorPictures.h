@@ -4,8 +4,9 @@
 #pragma once
 
 // The editor's built-in cell pictures, drawn in memory by the same artwork
-// as the picture files: the editor reads no file. At scale 2 they are drawn
-// at double size for high-density screens and keep their logical size.
+// as the picture files: the editor reads no file. They are drawn at the
+// ratio of the editor's screen, 2 on a high-density one, and keep their
+// logical size.
 
 #include "core/Intervals.h"
 

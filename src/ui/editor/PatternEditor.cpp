@@ -6,9 +6,9 @@
 #include "core/AccessibleText.h"
 #include "ui/editor/PatternNameValidator.h"
 #include "ui/look/WindowLook.h"
-#include "ui/pictures/PictureLoader.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/PictureCell.h"
+#include "ui/widgets/ScreenRatioWatcher.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,7 +32,7 @@ void nameButton(QPushButton* button, const QString& words) {
 PatternEditor::PatternEditor()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_pictures(PictureLoader::screenRatio()) {
+      m_screenRatio(new ScreenRatioWatcher(this)), m_pictures(m_screenRatio->ratio()) {
     setObjectName(QStringLiteral("frmCustom"));
     setWindowTitle(QStringLiteral("Enter a custom pattern"));
     setWindowIcon(programIcon());
@@ -49,6 +49,7 @@ PatternEditor::PatternEditor()
     setTabOrder();
     startEmpty();
     connectHandlers();
+    connect(m_screenRatio, &ScreenRatioWatcher::ratioChanged, this, &PatternEditor::drawPicturesAt);
     centreOnScreen(this);
     m_nameField->setFocus();
 }
@@ -116,23 +117,39 @@ void PatternEditor::createCells() {
         const int slot = slotOfCell(number);
         auto* picture =
             makePictureCell(this, QStringLiteral("Image%1").arg(number), cellRect(slot));
-        const EditorPicture* shown = nullptr;
-        switch (rowOfCell(number)) {
-        case CellRow::Blank:
-            shown = slot == 1 ? &m_pictures.ring() : &m_pictures.blank();
-            break;
-        case CellRow::Dot:
-            shown = &m_pictures.dot();
-            break;
-        case CellRow::Number:
-            shown = &m_pictures.number(slot);
-            break;
-        }
-        picture->showPicture(shown->name, shown->pixmap);
         if (slot == 1)
             picture->setToolTip(rootTip);
         m_cells[static_cast<std::size_t>(number - 1)] = picture;
     }
+    showPictures();
+}
+
+const EditorPicture& PatternEditor::pictureOfCell(int number) const {
+    using namespace editorlayout;
+    const int slot = slotOfCell(number);
+    switch (rowOfCell(number)) {
+    case CellRow::Blank:
+        return slot == 1 ? m_pictures.ring() : m_pictures.blank();
+    case CellRow::Dot:
+        return m_pictures.dot();
+    case CellRow::Number:
+        break;
+    }
+    return m_pictures.number(slot);
+}
+
+void PatternEditor::showPictures() {
+    for (int number = 1; number <= editorlayout::kCellNumbers; ++number) {
+        if (!editorlayout::hasCell(number))
+            continue;
+        const EditorPicture& shown = pictureOfCell(number);
+        cell(number)->showPicture(shown.name, shown.pixmap);
+    }
+}
+
+void PatternEditor::drawPicturesAt(double ratio) {
+    m_pictures = EditorPictures(ratio);
+    showPictures();
 }
 
 void PatternEditor::setTabOrder() {

@@ -25,6 +25,7 @@ class QRadioButton;
 namespace fretloom {
 
 class PictureCell;
+class ScreenRatioWatcher;
 
 // What Done hands over: the editor's view mode, the formula mask, the name and
 // the editor's spaced form of the formula text.
@@ -62,6 +63,11 @@ class PatternEditor : public QWidget {
     void createControls();
     void createSlotButtons();
     void createCells();
+    // The built-in picture each cell shows, drawn for the editor's screen.
+    const EditorPicture& pictureOfCell(int number) const;
+    void showPictures();
+    // Draws the pictures again for a screen of another ratio.
+    void drawPicturesAt(double ratio);
     void setTabOrder();
     void connectHandlers();
     ViewMode viewMode() const;
@@ -71,6 +77,7 @@ class PatternEditor : public QWidget {
     PictureCell* cell(int number) const;
 
     CustomPattern m_pattern;
+    ScreenRatioWatcher* m_screenRatio;
     EditorPictures m_pictures;
 
     QRadioButton* m_dotsOption = nullptr;

@@ -16,9 +16,11 @@
 #include "ui/services/Dialogs.h"
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/PictureCell.h"
+#include "ui/widgets/ScreenRatioWatcher.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +46,8 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_services(services), m_patternFiles(this, services.dialogs), m_board(this) {
+      m_services(services), m_patternFiles(this, services.dialogs), m_board(this),
+      m_screenRatio(new ScreenRatioWatcher(this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Fretloom %1").arg(QLatin1String(build::kShortVersion)));
     setWindowIcon(programIcon());
@@ -58,6 +61,7 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     createControls();
     setTabOrder();
     m_viewButton->setFocus();
+    connect(m_screenRatio, &ScreenRatioWatcher::ratioChanged, this, &MainWindow::drawPicturesAt);
 }
 
 // The windows opened from here are top-level windows of their own; they go with this one.
@@ -178,10 +182,12 @@ bool MainWindow::start() {
     m_dotsOption->setChecked(true);
     m_patternName->clear();
 
+    // Placed on a screen before it is shown, the window draws for that one.
+    m_screenRatio->check();
     QStringList names;
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
         names << toQString(fretboard::startupPicture(cell));
-    const PictureLoader::Batch batch = m_services.pictures.loadAll(names);
+    const PictureLoader::Batch batch = m_services.pictures.loadAll(names, m_screenRatio->ratio());
     if (!batch.complete()) {
         reportMissingPicture(QStringLiteral("Fretloom cannot start: the picture file \"%1\" is "
                                             "missing or cannot be read.")
@@ -225,7 +231,7 @@ void MainWindow::view() {
         names << toQString(name);
     for (std::string_view name : view->noteCells)
         names << toQString(name);
-    const PictureLoader::Batch batch = m_services.pictures.loadAll(names);
+    const PictureLoader::Batch batch = m_services.pictures.loadAll(names, m_screenRatio->ratio());
     if (!batch.complete()) {
         reportMissingPicture(QStringLiteral("The picture file \"%1\" is missing or cannot be read, "
                                             "so the pattern cannot be shown.")
@@ -307,6 +313,28 @@ void MainWindow::reportMissingPicture(const QString& what) {
                                what + QStringLiteral("\n\nLooked in:\n") +
                                    m_services.pictures.searchedFolders().join(QLatin1Char('\n')),
                                MessageButtons::Ok);
+}
+
+// A move to another screen changes how sharp the cells are, never what they
+// show: the pictures are read by the rules View reads them by, each distinct
+// one once. One that cannot be read now keeps the picture it had, which Qt
+// fits to the new screen; nothing is reported, as the user gave no command.
+void MainWindow::drawPicturesAt(double ratio) {
+    QHash<QString, std::optional<QPixmap>> pictures;
+    const auto redraw = [&](PictureCell* cell) {
+        const QString name = cell->pictureName();
+        if (name.isEmpty())
+            return;
+        auto picture = pictures.find(name);
+        if (picture == pictures.end())
+            picture = pictures.insert(name, m_services.pictures.load(name, ratio));
+        if (*picture)
+            cell->showPicture(name, **picture);
+    };
+    for (PictureCell* cell : m_formulaRow)
+        redraw(cell);
+    for (int cell = 1; cell <= fretboard::kCells; ++cell)
+        redraw(fretboardCell(cell));
 }
 
 void MainWindow::bringForward(QWidget* window) {

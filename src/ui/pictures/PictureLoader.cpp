@@ -3,40 +3,22 @@
 
 #include "ui/pictures/PictureLoader.h"
 
-#include "BuildInfo.h"
 #include "draw/Artwork.h"
 #include "ui/pictures/BitmapImage.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImageReader>
 
 #include <cmath>
 
 namespace fretloom {
 
-PictureLoader::PictureLoader(QStringList fallbackFolders)
-    : m_fallbackFolders(std::move(fallbackFolders)) {}
-
-QStringList PictureLoader::defaultPictureFolders() {
-    const QDir appDir(QCoreApplication::applicationDirPath());
-    return {QDir::cleanPath(appDir.filePath(QStringLiteral("pictures"))),
-            QDir::cleanPath(appDir.filePath(QLatin1String(build::kDataFolderFromProgram) +
-                                            QStringLiteral("/pictures")))};
-}
+PictureLoader::PictureLoader(QStringList programFolders)
+    : m_programFolders(std::move(programFolders)) {}
 
 QStringList PictureLoader::searchedFolders() const {
-    return QStringList{QDir::currentPath()} + m_fallbackFolders;
-}
-
-double PictureLoader::screenRatio() {
-    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-}
-
-double PictureLoader::ratio() const {
-    return m_ratio.value_or(screenRatio());
+    return QStringList{QDir::currentPath()} + m_programFolders;
 }
 
 std::optional<QString> PictureLoader::folderHolding(const QString& fileName) const {
@@ -64,22 +46,21 @@ std::optional<QPixmap> PictureLoader::readDoubleSize(const QString& folder,
     return read(path, 2);
 }
 
-std::optional<QPixmap> PictureLoader::load(const QString& fileName) {
+std::optional<QPixmap> PictureLoader::load(const QString& fileName, double ratio) {
     const std::optional<QString> folder = folderHolding(fileName);
     if (!folder)
         return std::nullopt;
     // The file is read all the same: a picture that cannot be read fails
     // here as it does on any other screen.
-    if (const double r = ratio(); r != std::floor(r) &&
-                                  artwork::isPicture(fileName.toStdString()) &&
-                                  isProgramFolder(*folder)) {
+    if (ratio != std::floor(ratio) && artwork::isPicture(fileName.toStdString()) &&
+        isProgramFolder(*folder)) {
         if (!read(QDir(*folder).filePath(fileName), 1))
             return std::nullopt;
-        return drawnAtRatio(fileName, r);
+        return drawnAtRatio(fileName, ratio);
     }
     // Any other ratio above 1 takes the double-size pictures; Qt fits them to the screen.
     // A broken @2x file still leaves the picture itself to show.
-    if (scale() > 1)
+    if (ratio > 1.0)
         if (std::optional<QPixmap> sharp = readDoubleSize(*folder, fileName))
             return sharp;
     return read(QDir(*folder).filePath(fileName), 1);
@@ -115,18 +96,18 @@ bool PictureLoader::isProgramPicture(const QString& fileName) const {
 bool PictureLoader::isProgramFolder(const QString& folder) const {
     // Started inside a picture folder of the program, its pictures are still its own.
     const QString holding = QFileInfo(folder).canonicalFilePath();
-    for (const QString& programFolder : m_fallbackFolders)
+    for (const QString& programFolder : m_programFolders)
         if (QFileInfo(programFolder).canonicalFilePath() == holding)
             return true;
     return false;
 }
 
-PictureLoader::Batch PictureLoader::loadAll(const QStringList& fileNames) {
+PictureLoader::Batch PictureLoader::loadAll(const QStringList& fileNames, double ratio) {
     Batch batch;
     for (const QString& name : fileNames) {
         if (batch.pixmaps.contains(name))
             continue;
-        std::optional<QPixmap> pixmap = load(name);
+        std::optional<QPixmap> pixmap = load(name, ratio);
         if (!pixmap) {
             batch.missing = name;
             break;

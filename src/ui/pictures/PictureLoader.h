@@ -5,11 +5,12 @@
 
 // Reads cell pictures by file name: from the working folder first, then from
 // the program's own picture folders, so the program runs from any folder and
-// a user's replacement picture in the working folder wins. On a high-density
-// screen the picture's @2x variant is read instead when the folder that holds
-// the picture has one; a user's own picture without one is shown as it is.
-// At a ratio between whole numbers (a screen at 125 % or 150 %) the program's
-// own pictures are drawn afresh at exactly that ratio, so their lines stay on
+// a user's replacement picture in the working folder wins. Each window asks
+// for its pictures at the device pixel ratio of the screen it stands on. Above
+// 1 the picture's @2x variant is read instead when the folder that holds the
+// picture has one; a user's own picture without one is shown as it is. At a
+// ratio between whole numbers (a screen at 125 % or 150 %) the program's own
+// pictures are drawn afresh at exactly that ratio, so their lines stay on
 // whole device pixels instead of being resampled.
 
 #include <QHash>
@@ -24,12 +25,14 @@ namespace fretloom {
 
 class PictureLoader {
   public:
-    explicit PictureLoader(QStringList fallbackFolders = defaultPictureFolders());
+    // `programFolders`: the program's own picture folders, searched after the working folder.
+    explicit PictureLoader(QStringList programFolders);
 
-    // Reads the file anew on every call: a picture changed on disk shows at its
-    // next use. A picture read from its @2x variant has a device pixel ratio of
-    // 2, so it keeps its logical size.
-    std::optional<QPixmap> load(const QString& fileName);
+    // The picture for a screen of `ratio` device pixels a logical pixel. Reads
+    // the file anew on every call: a picture changed on disk shows at its next
+    // use. A picture read from its @2x variant has a device pixel ratio of 2,
+    // so it keeps its logical size.
+    std::optional<QPixmap> load(const QString& fileName, double ratio);
 
     // Only the @2x variant from the folder that holds the picture, whatever the
     // screen; none when that folder has none. Printing takes these.
@@ -49,28 +52,14 @@ class PictureLoader {
         QString missing;
         bool complete() const { return missing.isEmpty(); }
     };
-    Batch loadAll(const QStringList& fileNames);
+    Batch loadAll(const QStringList& fileNames, double ratio);
 
-    // The working folder followed by the fallback folders, as searched.
+    // The working folder followed by the program's folders, as searched.
     QStringList searchedFolders() const;
 
     // Number of picture files read so far; a picture read from its @2x
     // variant counts once.
     int readCount() const { return m_readCount; }
-
-    // Device pixels a logical pixel for the pictures `load` makes. It follows
-    // the screens unless set.
-    double ratio() const;
-    void setRatio(double ratio) { m_ratio = ratio; }
-    // The ratio of the screens the program shows on; the sharpest screen decides.
-    static double screenRatio();
-
-    // 1 or 2: which picture files `load` reads.
-    int scale() const { return ratio() > 1.0 ? 2 : 1; }
-    void setScale(int scale) { setRatio(scale); }
-
-    // <program folder>/pictures in the build tree, <prefix>/share/fretloom/pictures when installed.
-    static QStringList defaultPictureFolders();
 
   private:
     std::optional<QString> folderHolding(const QString& fileName) const;
@@ -79,10 +68,10 @@ class PictureLoader {
     std::optional<QPixmap> read(const QString& path, int scale);
     QPixmap drawnAtRatio(const QString& fileName, double ratio);
 
-    QStringList m_fallbackFolders;
+    QStringList m_programFolders;
     int m_readCount = 0;
-    std::optional<double> m_ratio;
-    // The program's own pictures drawn at a ratio between whole numbers.
+    // The program's own pictures drawn at a ratio between whole numbers, each
+    // once, however many windows or screens ask for it.
     QHash<std::pair<QString, double>, QPixmap> m_drawn;
 };
 

@@ -43,7 +43,6 @@ class TestPictureLoader : public QObject {
     void doubleSizePictureMatchesTheArtwork();
     void eachDistinctPictureReadOnceAtEitherScale_data();
     void eachDistinctPictureReadOnceAtEitherScale();
-    void scaleFollowsTheScreen();
     void programPicturesAndTheUsersOwn_data();
     void programPicturesAndTheUsersOwn();
 
@@ -112,8 +111,7 @@ void TestPictureLoader::pictureFromTheFolderThatHoldsIt() {
     }
 
     PictureLoader loader({m_program->path()});
-    loader.setScale(scale);
-    const std::optional<QPixmap> pixmap = loader.load("dot.bmp");
+    const std::optional<QPixmap> pixmap = loader.load("dot.bmp", scale);
     QVERIFY(pixmap);
     QCOMPARE(pixmap->toImage().pixelColor(0, 0), shown);
     QCOMPARE(pixmap->devicePixelRatio(), ratio);
@@ -137,22 +135,21 @@ void TestPictureLoader::brokenDoubleSizeFallsBackToThePicture() {
     broken.close();
 
     PictureLoader loader({m_program->path()});
-    loader.setScale(2);
-    const std::optional<QPixmap> pixmap = loader.load("o.bmp");
+    const std::optional<QPixmap> pixmap = loader.load("o.bmp", 2);
     QVERIFY(pixmap);
     QCOMPARE(pixmap->toImage().pixelColor(0, 0), kWorking);
     QCOMPARE(pixmap->devicePixelRatio(), 1.0);
     QVERIFY(!loader.loadDoubleSize("o.bmp"));
     // A missing picture stays missing at either scale.
-    QVERIFY(!loader.load("nut.bmp"));
+    QVERIFY(!loader.load("nut.bmp", 1));
+    QVERIFY(!loader.load("nut.bmp", 2));
 }
 
 void TestPictureLoader::doubleSizePictureMatchesTheArtwork() {
     test::writePictures(m_program->path(), test::PictureFolder::Sizes::WithDoubleSize);
     PictureLoader loader({m_program->path()});
-    loader.setScale(2);
     for (const QString& name : {QString("nut.bmp"), QString("blank1.bmp"), QString("7.bmp")}) {
-        const std::optional<QPixmap> pixmap = loader.load(name);
+        const std::optional<QPixmap> pixmap = loader.load(name, 2);
         QVERIFY(pixmap);
         const QImage expected(program(test::doubleSizeName(name)));
         QCOMPARE(pixmap->size(), expected.size());
@@ -172,9 +169,8 @@ void TestPictureLoader::eachDistinctPictureReadOnceAtEitherScale() {
     QFETCH(int, scale);
     test::writePictures(m_program->path(), test::PictureFolder::Sizes::WithDoubleSize);
     PictureLoader loader({m_program->path()});
-    loader.setScale(scale);
     const PictureLoader::Batch batch =
-        loader.loadAll({"dot.bmp", "space.bmp", "dot.bmp", "o.bmp", "space.bmp"});
+        loader.loadAll({"dot.bmp", "space.bmp", "dot.bmp", "o.bmp", "space.bmp"}, scale);
     QVERIFY(batch.complete());
     QCOMPARE(batch.pixmaps.size(), 3);
     QCOMPARE(loader.readCount(), 3);
@@ -182,13 +178,6 @@ void TestPictureLoader::eachDistinctPictureReadOnceAtEitherScale() {
         QCOMPARE(pixmap.devicePixelRatio(), qreal(scale));
         QCOMPARE(pixmap.size(), QSize(24, 16) * scale);
     }
-}
-
-void TestPictureLoader::scaleFollowsTheScreen() {
-    PictureLoader loader(QStringList{});
-    QCOMPARE(loader.scale(), qApp->devicePixelRatio() > 1 ? 2 : 1);
-    loader.setScale(2);
-    QCOMPARE(loader.scale(), 2);
 }
 
 // Printing draws the program's own pictures afresh and enlarges the user's.
@@ -224,7 +213,6 @@ void TestPictureLoader::programPicturesAndTheUsersOwn() {
 
     // The program's folder named by another path to the same place.
     PictureLoader loader({m_program->path() + "/."});
-    loader.setScale(2);
     QCOMPARE(loader.isProgramPicture("dot.bmp"), programPicture);
     const std::optional<QPixmap> single = loader.loadSingleSize("dot.bmp");
     QCOMPARE(single.has_value(), singleSize.isValid());

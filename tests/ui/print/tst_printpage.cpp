@@ -185,7 +185,6 @@ std::unique_ptr<MainWindow> TestPrintPage::makeWindowWithProgramPictures(Printer
     m_inWorking.emplace(m_working->path());
     auto window = m_fixture->makeWindow(
         {.load = false, .printer = printer, .fallbackFolders = {m_programFolder->path()}});
-    m_fixture->loader().setScale(1);
     if (!window->start())
         qFatal("main window did not load");
     return window;
