@@ -235,7 +235,7 @@ void TestWindowLook::windowsLeaveTheApplicationAlone() {
     QVERIFY(QApplication::palette("fretloom::MainWindow").color(QPalette::Window) != kWindowGrey);
     {
         test::FakeDialogs dialogs;
-        PictureLoader loader;
+        PictureLoader loader(QStringList{});
         test::RecordingPrinter printer;
         std::unique_ptr<QWidget> built;
         if (window == "main window")
