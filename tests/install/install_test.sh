@@ -71,6 +71,15 @@ metainfo=$share/metainfo/$app_id.metainfo.xml
 check "metainfo valid" appstreamcli validate --no-net --pedantic "$metainfo"
 check "metainfo names the licence" grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo"
 check "metainfo launches the entry" grep -q "<launchable type=\"desktop-id\">$app_id.desktop<" "$metainfo"
+# The release they name is the newest entry of debian/changelog, where the
+# version and the date are written once.
+changelog=$(dirname "$0")/../../debian/changelog
+version=$(dpkg-parsechangelog -l "$changelog" -S Version)
+released=$(dpkg-parsechangelog -l "$changelog" -S Timestamp)
+check "metainfo names the changelog's release" \
+    grep -q "<release version=\"$version\" date=\"$(date -u -d "@$released" +%F)\"/>" "$metainfo"
+check "manual page dated as the changelog" bash -c "zcat '$share/man/man1/fretloom.1.gz' |
+    grep -qx '.TH FRETLOOM 1 \"$(LC_ALL=C date -u -d "@$released" '+%B %Y')\" \"Fretloom ${version%.*}\" \"User Commands\"'"
 
 # Typed as `fretloom` in an unrelated folder, with a fresh data folder: the
 # main window opens with its fretboard, in the user's new pattern folder.
