@@ -90,7 +90,7 @@ build_in_clean_root() { # release
     mkdir -p "$out"
     local status=0
     (cd "$out" && sbuild --chroot-mode=unshare --chroot="$FRETLOOM_PACKAGE_CACHE/$release-buildd.tar" \
-        --dist="$release" --arch-all --no-run-piuparts --no-run-autopkgtest \
+        --dist="$release" --arch-all --jobs="$(nproc)" --no-run-piuparts --no-run-autopkgtest \
         --run-lintian --lintian-opts="--pedantic --display-info --verbose" \
         --build-dir="$out" "$DSC" >/dev/null) || status=$?
     local log=$out/fretloom_${FRETLOOM_VERSION}_$FRETLOOM_ARCH.build
