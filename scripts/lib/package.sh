@@ -91,7 +91,7 @@ build_in_clean_root() { # release
     local status=0
     (cd "$out" && sbuild --chroot-mode=unshare --chroot="$FRETLOOM_PACKAGE_CACHE/$release-buildd.tar" \
         --dist="$release" --arch-all --jobs="$(nproc)" --no-run-piuparts --no-run-autopkgtest \
-        --run-lintian --lintian-opts="--pedantic --display-info --verbose" \
+        --run-lintian --lintian-opts="--pedantic --display-info" \
         --build-dir="$out" "$DSC" >/dev/null) || status=$?
     local log=$out/fretloom_${FRETLOOM_VERSION}_$FRETLOOM_ARCH.build
     if [ "$status" -ne 0 ]; then
@@ -103,7 +103,7 @@ build_in_clean_root() { # release
     ls -l "$out"/*.deb
     # The lintian part of the log, tags only.
     sed -n '/^Running lintian\.\.\./,/^Finished running lintian/p' "$log" |
-        grep -E '^[EWIPNX]: ' >"$out/lintian.txt" || true
+        grep -E '^[EWIPX]: ' >"$out/lintian.txt" || true
     echo "    lintian --pedantic on $release: $(wc -l <"$out/lintian.txt") tags"
     sed 's/^/    /' "$out/lintian.txt"
     if grep -q '^[EW]: ' "$out/lintian.txt"; then
@@ -140,7 +140,7 @@ test_installed_package() { # release
 rebuild_varied_inside() { # root source-folder
     local root=$1 source=$2
     mount --bind /proc "$root/proc"
-    mount --bind /dev "$root/dev"
+    mount --rbind /dev "$root/dev"
     mount --bind /sys "$root/sys"
     chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
         /bin/bash -euo pipefail -c '
