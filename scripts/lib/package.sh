@@ -105,11 +105,26 @@ build_in_clean_root() { # release
     sed -n '/^Running lintian\.\.\./,/^Finished running lintian/p' "$log" |
         grep -E '^[EWIPX]: ' >"$out/lintian.txt" || true
     echo "    lintian --pedantic on $release: $(wc -l <"$out/lintian.txt") tags"
-    sed 's/^/    /' "$out/lintian.txt"
-    if grep -q '^[EW]: ' "$out/lintian.txt"; then
-        echo "FAIL: lintian reports errors or warnings on $release"
+    local line tag reason unexplained=0
+    while read -r line; do
+        tag=$(awk '{ print $4 }' <<<"$line")
+        reason=$(lintian_explanation "$release" "$tag")
+        echo "    $line${reason:+ (explained: $reason)}"
+        [ -z "$reason" ] && unexplained=$((unexplained + 1))
+    done <"$out/lintian.txt"
+    if [ "$unexplained" -ne 0 ]; then
+        echo "FAIL: lintian reports $unexplained tags on $release that nothing explains"
         return 1
     fi
+}
+
+# Why a release's lintian reports a tag that the package cannot avoid, or
+# nothing. Only tags whose cause lies outside the package belong here.
+lintian_explanation() { # release tag
+    case "$1 $2" in
+        "bookworm newer-standards-version")
+            echo "Debian 12's lintian knows the policy up to 4.6.2; the package follows the current one" ;;
+    esac
 }
 
 # Runs the package's autopkgtest on the .deb sbuild made, in a fresh root of
