@@ -37,12 +37,24 @@ report_steps() {
     printf '    %4d s  in all\n' "$total"
 }
 
-# sbuild's and autopkgtest's unshare modes map the user's ids onto a range of
-# subordinate ids; root has none on a fresh machine.
-allow_unshare_builds() { # user
-    local file
-    for file in /etc/subuid /etc/subgid; do
-        grep -q "^$1:" "$file" 2>/dev/null || echo "$1:200000:65536" >>"$file"
+# The ordinary user who builds, as Debian's build daemons build: sbuild runs
+# the build as the user who started it, and tests of permission failures
+# cannot fail for root.
+FRETLOOM_BUILD_USER=${FRETLOOM_BUILD_USER:-fretloom-build}
+
+# sbuild's and autopkgtest's unshare modes map a user's ids onto a range of
+# subordinate ids; a fresh machine has none for root or the build user.
+allow_unshare_builds() {
+    id "$FRETLOOM_BUILD_USER" >/dev/null 2>&1 || useradd --system --create-home "$FRETLOOM_BUILD_USER"
+    local file user first
+    for user in root "$FRETLOOM_BUILD_USER"; do
+        for file in /etc/subuid /etc/subgid; do
+            grep -q "^$user:" "$file" 2>/dev/null && continue
+            # The next range after every range given out so far.
+            first=$(awk -F: '$2 + $3 > end { end = $2 + $3 } END { print (end > 200000 ? end : 200000) }' \
+                "$file" 2>/dev/null || echo 200000)
+            echo "$user:$first:65536" >>"$file"
+        done
     done
 }
 
@@ -88,11 +100,18 @@ build_in_clean_root() { # release
     local out=$FRETLOOM_PACKAGE_OUT/$release
     rm -rf "$out"
     mkdir -p "$out"
-    local status=0
-    (cd "$out" && sbuild --chroot-mode=unshare --chroot="$FRETLOOM_PACKAGE_CACHE/$release-buildd.tar" \
+    # The build user works in a folder of its own, wherever the project lies.
+    local work status=0
+    work=$(mktemp -d /var/tmp/fretloom-sbuild.XXXXXX)
+    cp "$DSC" "${DSC%.dsc}".tar.* "$work/"
+    chown -R "$FRETLOOM_BUILD_USER" "$work"
+    (cd "$work" && runuser -u "$FRETLOOM_BUILD_USER" -- sbuild --chroot-mode=unshare \
+        --chroot="$FRETLOOM_PACKAGE_CACHE/$release-buildd.tar" \
         --dist="$release" --arch-all --jobs="$(nproc)" --no-run-piuparts --no-run-autopkgtest \
         --run-lintian --lintian-opts="--pedantic --display-info" \
-        --build-dir="$out" "$DSC" >/dev/null) || status=$?
+        --build-dir="$work" "$work/$(basename "$DSC")" >/dev/null) || status=$?
+    cp -L "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$work"/*.build "$out/" 2>/dev/null || true
+    rm -rf "$work"
     local log=$out/fretloom_${FRETLOOM_VERSION}_$FRETLOOM_ARCH.build
     if [ "$status" -ne 0 ]; then
         echo "sbuild failed ($status); the end of its log:"
