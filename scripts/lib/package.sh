@@ -143,6 +143,11 @@ lintian_explanation() { # release tag
     case "$1 $2" in
         "bookworm newer-standards-version")
             echo "Debian 12's lintian knows the policy up to 4.6.2; the package follows the current one" ;;
+        *" hardening-no-fortify-functions")
+            # Every compile command carries -D_FORTIFY_SOURCE (the build log
+            # shows it); lintian finds fortified calls only where the compiler
+            # knows a buffer's size, and the program has no such call.
+            echo "built with _FORTIFY_SOURCE; the program has no call the compiler could fortify" ;;
     esac
 }
 
