@@ -107,7 +107,7 @@ build_in_clean_root() { # release
     chown -R "$FRETLOOM_BUILD_USER" "$work"
     (cd "$work" && runuser -u "$FRETLOOM_BUILD_USER" -- sbuild --chroot-mode=unshare \
         --chroot="$FRETLOOM_PACKAGE_CACHE/$release-buildd.tar" \
-        --dist="$release" --arch-all --jobs="$(nproc)" --no-run-piuparts --no-run-autopkgtest \
+        --arch-all --jobs="$(nproc)" --no-run-piuparts --no-run-autopkgtest \
         --run-lintian --lintian-opts="--pedantic --display-info" \
         --build-dir="$work" "$work/$(basename "$DSC")" >/dev/null) || status=$?
     cp -L "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$work"/*.build "$out/" 2>/dev/null || true
@@ -122,11 +122,11 @@ build_in_clean_root() { # release
     ls -l "$out"/*.deb
     # The lintian part of the log, tags only.
     sed -n '/^Running lintian\.\.\./,/^Finished running lintian/p' "$log" |
-        grep -E '^[EWIPX]: ' >"$out/lintian.txt" || true
+        grep -E '^[EWIPX]: [a-z0-9.+-]+( source| changes| buildinfo)?: ' >"$out/lintian.txt" || true
     echo "    lintian --pedantic on $release: $(wc -l <"$out/lintian.txt") tags"
     local line tag reason unexplained=0
     while read -r line; do
-        tag=$(awk '{ print $4 }' <<<"$line")
+        tag=$(sed -E 's/^[A-Z]: [^:]+: ([^ ]+).*/\1/' <<<"$line")
         reason=$(lintian_explanation "$release" "$tag")
         echo "    $line${reason:+ (explained: $reason)}"
         [ -z "$reason" ] && unexplained=$((unexplained + 1))
