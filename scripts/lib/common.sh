@@ -6,9 +6,18 @@
 FRETLOOM_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 FRETLOOM_BUILD=${FRETLOOM_BUILD:-$FRETLOOM_ROOT/build}
 
-# Packages needed to build and run the program.
-# qt6-wayland lets it run natively on a Wayland desktop.
-FRETLOOM_BUILD_PACKAGES=(cmake g++ make qt6-base-dev libcups2-dev fonts-liberation qt6-wayland)
+# Packages needed to build and run the program: the compiler, and what the
+# Debian package's control file names as its build dependencies, dependencies
+# and recommendations (qt6-wayland lets it run natively on a Wayland desktop),
+# less debhelper, which only the Debian package's build uses.
+control_packages() {
+    awk '/^(Build-Depends|Depends|Recommends):/ { on = 1; sub(/^[^:]*:/, ""); print; next }
+         /^[^ \t]/ { on = 0 }
+         on { print }' "$FRETLOOM_ROOT/debian/control" |
+        tr ',' '\n' | sed -e 's/[(<\[].*//' -e 's/[[:space:]]//g' |
+        grep -Ev '^$|^\$|^debhelper-compat$' | sort -u
+}
+mapfile -t FRETLOOM_BUILD_PACKAGES < <(echo g++; echo make; control_packages)
 
 # Installs the packages that are not installed yet, with apt-get (through sudo
 # when not root). Runs apt-get update once, and only when something is missing.

@@ -60,7 +60,6 @@ for size in 16 32 48 64 128; do
 done
 check "scalable icon" bash -c "file -b '$share/icons/hicolor/scalable/apps/$app_id.svg' | grep -q '^SVG'"
 check "manual page" gzip -t "$share/man/man1/fretloom.1.gz"
-check "changelog" gzip -t "$share/doc/fretloom/changelog.gz"
 
 # The menu entry names the installed program and icon.
 desktop=$share/applications/$app_id.desktop
@@ -69,16 +68,18 @@ check "desktop entry runs fretloom" grep -qx 'Exec=fretloom' "$desktop"
 check "desktop entry icon" grep -qx "Icon=$app_id" "$desktop"
 check "desktop entry name" grep -qx 'Name=Fretloom' "$desktop"
 metainfo=$share/metainfo/$app_id.metainfo.xml
-# The program has no web site, so the data names no homepage on purpose (the
-# package's lintian overrides say so too); validators from AppStream 1.0 on
-# warn about that, which is lowered to a note here alone.
-validate=(appstreamcli validate --no-net --pedantic)
-if dpkg --compare-versions "$(appstreamcli --version | awk 'NR == 1 { print $NF }')" ge 1.0; then
-    validate+=(--override=url-homepage-missing=info)
-fi
-check "metainfo valid" "${validate[@]}" "$metainfo"
+check "metainfo valid" appstreamcli validate --no-net --pedantic "$metainfo"
 check "metainfo names the licence" grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo"
 check "metainfo launches the entry" grep -q "<launchable type=\"desktop-id\">$app_id.desktop<" "$metainfo"
+# The release they name is the newest entry of debian/changelog, where the
+# version and the date are written once.
+changelog=$(dirname "$0")/../../debian/changelog
+version=$(dpkg-parsechangelog -l "$changelog" -S Version)
+released=$(dpkg-parsechangelog -l "$changelog" -S Timestamp)
+check "metainfo names the changelog's release" \
+    grep -q "<release version=\"$version\" date=\"$(date -u -d "@$released" +%F)\"/>" "$metainfo"
+check "manual page dated as the changelog" bash -c "zcat '$share/man/man1/fretloom.1.gz' |
+    grep -qx '.TH FRETLOOM 1 \"$(LC_ALL=C date -u -d "@$released" '+%B %Y')\" \"Fretloom ${version%.*}\" \"User Commands\"'"
 
 # Typed as `fretloom` in an unrelated folder, with a fresh data folder: the
 # main window opens with its fretboard, in the user's new pattern folder.

@@ -1,0 +1,234 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: The Fretloom developers
+
+# The steps of scripts/package: the source package, sbuild and lintian in a
+# clean root, autopkgtest in another, and a second, varied build compared bit
+# for bit. Sourced after common.sh.
+
+FRETLOOM_PACKAGE_OUT=${FRETLOOM_PACKAGE_OUT:-$FRETLOOM_ROOT/build-package}
+# The base systems, made once and kept, as the Debian 13 CI pass keeps its own.
+FRETLOOM_PACKAGE_CACHE=${FRETLOOM_CI_CACHE:-/var/cache/fretloom-ci}/package
+
+# What the steps run on this machine; the builds and tests bring their own
+# tools into their roots.
+FRETLOOM_PACKAGE_TOOLS=(dpkg-dev sbuild mmdebstrap uidmap autopkgtest)
+
+FRETLOOM_VERSION=$(dpkg-parsechangelog -l "$FRETLOOM_ROOT/debian/changelog" -S Version)
+FRETLOOM_ARCH=$(dpkg --print-architecture)
+
+# Each step's name and time, for the closing report.
+STEP_NAMES=()
+STEP_SECONDS=()
+step_start() {
+    echo "==> $1"
+    STEP_NAMES+=("$1")
+    STEP_STARTED=$SECONDS
+}
+step_end() {
+    STEP_SECONDS+=($((SECONDS - STEP_STARTED)))
+}
+report_steps() {
+    local i total=0
+    echo "==> Times"
+    for i in "${!STEP_NAMES[@]}"; do
+        printf '    %4d s  %s\n' "${STEP_SECONDS[i]}" "${STEP_NAMES[i]}"
+        total=$((total + STEP_SECONDS[i]))
+    done
+    printf '    %4d s  in all\n' "$total"
+}
+
+# The ordinary user who builds, as Debian's build daemons build: sbuild runs
+# the build as the user who started it, and tests of permission failures
+# cannot fail for root.
+FRETLOOM_BUILD_USER=${FRETLOOM_BUILD_USER:-fretloom-build}
+
+# sbuild's and autopkgtest's unshare modes map a user's ids onto a range of
+# subordinate ids; a fresh machine has none for root or the build user.
+allow_unshare_builds() {
+    id "$FRETLOOM_BUILD_USER" >/dev/null 2>&1 || useradd --system --create-home "$FRETLOOM_BUILD_USER"
+    local file user first
+    for user in root "$FRETLOOM_BUILD_USER"; do
+        for file in /etc/subuid /etc/subgid; do
+            grep -q "^$user:" "$file" 2>/dev/null && continue
+            # The next range after every range given out so far.
+            first=$(awk -F: '$2 + $3 > end { end = $2 + $3 } END { print (end > 200000 ? end : 200000) }' \
+                "$file" 2>/dev/null || echo 200000)
+            echo "$user:$first:65536" >>"$file"
+        done
+    done
+}
+
+# The source package of the work tree as it stands (tracked files and new
+# ones git does not ignore), in FRETLOOM_PACKAGE_OUT/source. The format is
+# 3.0 (native): the project is its own Debian packaging, so there is no
+# upstream tarball apart from the package's own. Sets DSC.
+make_source_package() {
+    local source=$FRETLOOM_PACKAGE_OUT/source
+    local tree=$source/fretloom-$FRETLOOM_VERSION
+    rm -rf "$source"
+    mkdir -p "$tree"
+    (cd "$FRETLOOM_ROOT" && git ls-files -z --cached --others --exclude-standard |
+        xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
+        tar --null -T - -cf -) | tar -C "$tree" -xf -
+    (cd "$source" && dpkg-source --build "fretloom-$FRETLOOM_VERSION" >/dev/null)
+    DSC=$source/fretloom_$FRETLOOM_VERSION.dsc
+    rm -rf "$tree"
+    ls -l "$source"
+}
+
+# The root tarballs of a release: "buildd" for sbuild, "apt" (with apt-utils)
+# for autopkgtest. Written aside and renamed, so a cut-off run leaves none half made.
+make_base_systems() { # release
+    local release=$1 variant tarball extra
+    mkdir -p "$FRETLOOM_PACKAGE_CACHE"
+    for variant in buildd apt; do
+        tarball=$FRETLOOM_PACKAGE_CACHE/$release-$variant.tar
+        [ -s "$tarball" ] && continue
+        extra=()
+        [ "$variant" = apt ] && extra=(--include=apt-utils)
+        echo "    making $tarball"
+        mmdebstrap --quiet --variant="$variant" "${extra[@]}" --format=tar "$release" "$tarball.part"
+        mv "$tarball.part" "$tarball"
+    done
+}
+
+# Builds DSC with sbuild in a fresh root of the release, then runs that
+# release's lintian --pedantic on the .dsc, the .changes and the .debs inside
+# it. Any error or warning fails; every other tag is shown.
+build_in_clean_root() { # release
+    local release=$1
+    local out=$FRETLOOM_PACKAGE_OUT/$release
+    rm -rf "$out"
+    mkdir -p "$out"
+    # The build user works in a folder of its own, wherever the project lies.
+    local work status=0
+    work=$(mktemp -d /var/tmp/fretloom-sbuild.XXXXXX)
+    cp "$DSC" "${DSC%.dsc}".tar.* "$work/"
+    chown -R "$FRETLOOM_BUILD_USER" "$work"
+    (cd "$work" && runuser -u "$FRETLOOM_BUILD_USER" -- sbuild --chroot-mode=unshare \
+        --chroot="$FRETLOOM_PACKAGE_CACHE/$release-buildd.tar" \
+        --arch-all --jobs="$(nproc)" --no-run-piuparts --no-run-autopkgtest \
+        --run-lintian --lintian-opts="--pedantic --display-info" \
+        --build-dir="$work" "$work/$(basename "$DSC")" >/dev/null) || status=$?
+    cp -L "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$work"/*.build "$out/" 2>/dev/null || true
+    rm -rf "$work"
+    local log=$out/fretloom_${FRETLOOM_VERSION}_$FRETLOOM_ARCH.build
+    if [ "$status" -ne 0 ]; then
+        echo "sbuild failed ($status); the end of its log:"
+        tail -n 80 "$log"
+        return 1
+    fi
+    grep -E '^(Status|Build-Time|Package-Time|Lintian):' "$log" | sed 's/^/    /'
+    ls -l "$out"/*.deb
+    # The lintian part of the log, tags only.
+    sed -n '/^Running lintian\.\.\./,/^Finished running lintian/p' "$log" |
+        grep -E '^[EWIPX]: [a-z0-9.+-]+( source| changes| buildinfo)?: ' >"$out/lintian.txt" || true
+    echo "    lintian --pedantic on $release: $(wc -l <"$out/lintian.txt") tags"
+    local line tag reason unexplained=0
+    while read -r line; do
+        tag=$(sed -E 's/^[A-Z]: [^:]+: ([^ ]+).*/\1/' <<<"$line")
+        reason=$(lintian_explanation "$release" "$tag")
+        echo "    $line${reason:+ (explained: $reason)}"
+        [ -z "$reason" ] && unexplained=$((unexplained + 1))
+    done <"$out/lintian.txt"
+    if [ "$unexplained" -ne 0 ]; then
+        echo "FAIL: lintian reports $unexplained tags on $release that nothing explains"
+        return 1
+    fi
+}
+
+# Why a release's lintian reports a tag that the package cannot avoid, or
+# nothing. Only tags whose cause lies outside the package belong here.
+lintian_explanation() { # release tag
+    case "$1 $2" in
+        "bookworm newer-standards-version")
+            echo "Debian 12's lintian knows the policy up to 4.6.2; the package follows the current one" ;;
+        *" hardening-no-fortify-functions")
+            # Every compile command carries -D_FORTIFY_SOURCE (the build log
+            # shows it); lintian finds fortified calls only where the compiler
+            # knows a buffer's size, and the program has no such call.
+            echo "built with _FORTIFY_SOURCE; the program has no call the compiler could fortify" ;;
+    esac
+}
+
+# Runs the package's autopkgtest on the .deb sbuild made, in a fresh root of
+# the release.
+test_installed_package() { # release
+    local release=$1
+    local out=$FRETLOOM_PACKAGE_OUT/$release
+    local status=0
+    rm -rf "$out/autopkgtest"
+    autopkgtest --output-dir="$out/autopkgtest" --summary-file="$out/autopkgtest-summary.txt" \
+        --apt-upgrade "$out/fretloom_${FRETLOOM_VERSION}_$FRETLOOM_ARCH.deb" "$DSC" \
+        -- unshare --release "$release" --tarball "$FRETLOOM_PACKAGE_CACHE/$release-apt.tar" \
+        >"$out/autopkgtest.log" 2>&1 || status=$?
+    echo "    autopkgtest summary on $release (status $status):"
+    sed 's/^/    /' "$out/autopkgtest-summary.txt" 2>/dev/null || true
+    if [ "$status" -ne 0 ]; then
+        echo "    the test's log:"
+        sed -n '/^installed-program /,$p' "$out/autopkgtest/log" 2>/dev/null | tail -n 80 ||
+            tail -n 80 "$out/autopkgtest.log"
+        return 1
+    fi
+}
+
+# The varied build, run inside a fresh root of the release (in a mount
+# namespace of its own): the same source unpacked in another folder, built
+# 398 days later (faketime), under umask 0002, a Swiss German locale, a time
+# zone 14 hours east of UTC, another HOME, without the tests.
+rebuild_varied_inside() { # root source-folder
+    local root=$1 source=$2
+    mount --bind /proc "$root/proc"
+    mount --rbind /dev "$root/dev"
+    mount --bind /sys "$root/sys"
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
+        /bin/bash -euo pipefail -c '
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get -q update >/dev/null
+        apt-get -q -y --no-install-recommends install faketime locales-all >/dev/null
+        apt-get -q -y --no-install-recommends build-dep "$1"/*.dsc >/dev/null
+        mkdir -p /var/lib/elsewhere/deeper
+        cd /var/lib/elsewhere/deeper
+        dpkg-source -x "$1"/*.dsc fretloom-rebuilt >/dev/null
+        cd fretloom-rebuilt
+        umask 0002
+        env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/var/lib/elsewhere LANG=de_CH.UTF-8 \
+            LC_ALL=de_CH.UTF-8 TZ=EAST-14 DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
+            faketime -f +398d dpkg-buildpackage --no-sign -b >../build.log 2>&1 ||
+            { tail -n 60 ../build.log; exit 1; }
+        mkdir -p "$1/debs"
+        mv ../*.deb "$1/debs/"
+    ' bash "$source"
+}
+
+# Builds the release's package again, varied, and compares each .deb with the
+# one sbuild made.
+check_reproducible() { # release
+    local release=$1
+    local out=$FRETLOOM_PACKAGE_OUT/$release
+    local root status=0
+    root=$(mktemp -d /var/tmp/fretloom-rebuild.XXXXXX)
+    chmod 0755 "$root"
+    tar -C "$root" -xpf "$FRETLOOM_PACKAGE_CACHE/$release-buildd.tar" --numeric-owner
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    mkdir -p "$root/srv/source"
+    cp "$DSC" "${DSC%.dsc}".tar.* "$root/srv/source/"
+    unshare --mount --propagation private -- bash -c "$(declare -f rebuild_varied_inside)
+        rebuild_varied_inside \"\$@\"" bash "$root" /srv/source || status=$?
+    local deb name
+    if [ "$status" -eq 0 ]; then
+        for deb in "$out"/*.deb; do
+            name=$(basename "$deb")
+            if cmp "$deb" "$root/srv/source/debs/$name"; then
+                echo "    identical: $name $(sha256sum <"$deb" | cut -c1-16)"
+            else
+                status=1
+                echo "FAIL: $name differs between the two builds"
+                command -v diffoscope >/dev/null &&
+                    diffoscope --text - "$deb" "$root/srv/source/debs/$name" | head -n 80
+            fi
+        done
+    fi
+    rm -rf --one-file-system "$root"
+    return "$status"
+}
