@@ -65,3 +65,39 @@ expect_dark() {
     awk -v c="$ground" "$LUMINANCE_AWK"' BEGIN { exit !(lum(c) < 0.18) }' ||
         { echo "FAIL: $what is $ground, not dark: is the dark theme on?"; return 1; }
 }
+
+# Prints the box x y w h, given in page pixels, on a printed sheet rendered at
+# 100 dpi whose ink starts at left,top: the ink starts at the fretboard's
+# top-left, 8 page pixels in, and a page pixel measures 20/1200 inch, 5/3
+# sheet pixels at 100 dpi.
+sheet_box() { # left top x y w h
+    echo $(($1 + ($3 - 8) * 5 / 3)) $(($2 + ($4 - 8) * 5 / 3)) $(($5 * 5 / 3)) $(($6 * 5 / 3))
+}
+
+# Where the ink of a printed sheet starts: "left top".
+sheet_origin() { # sheet.png
+    convert "$1" -trim -format '%X %Y\n' info: | tr -d '+'
+}
+
+# A printed sheet, rendered at 100 dpi with the page across, is paper: the
+# key, "Formula:" and the formula are readable ink on white, and the paper
+# below them is bare.
+expect_printed_page() { # sheet.png
+    local sheet=$1 left top ground ink status=0 white="255,255,255"
+    read -r left top < <(sheet_origin "$sheet")
+    # shellcheck disable=SC2046
+    {
+        expect_readable "the printed key" "$sheet" $(sheet_box "$left" "$top" 24 136 20 20) $white 15 ||
+            status=1
+        expect_readable 'the printed "Formula:"' "$sheet" $(sheet_box "$left" "$top" 328 136 79 15) \
+            $white 15 || status=1
+        expect_readable "the printed formula" "$sheet" $(sheet_box "$left" "$top" 416 136 80 20) \
+            $white 15 || status=1
+        read -r ground ink _ < <(text_contrast "$sheet" $(sheet_box "$left" "$top" 8 176 600 30))
+    }
+    if ! same_colour "$ground" $white || ! same_colour "$ink" $white; then
+        echo "FAIL: the page is $ground with $ink"
+        status=1
+    fi
+    return $status
+}

@@ -102,23 +102,7 @@ if [ "$part" = print ]; then
     # PostScript sets a landscape page sideways on an upright sheet: turn it back.
     mogrify -rotate 90 "$work/sheet.png"
     [ -n "${FRETLOOM_SHEET:-}" ] && cp "$work/sheet.png" "$FRETLOOM_SHEET"
-    # The ink on the sheet starts at the fretboard's top-left, 8 page pixels
-    # in; a page pixel measures 20/1200 inch, 5/3 sheet pixels at 100 dpi.
-    read -r left top < <(convert "$work/sheet.png" -trim -format '%X %Y\n' info: | tr -d '+')
-    page() { # x y w h, in page pixels
-        echo $((left + ($1 - 8) * 5 / 3)) $((top + ($2 - 8) * 5 / 3)) $(($3 * 5 / 3)) $(($4 * 5 / 3))
-    }
-    white="255,255,255"
-    # shellcheck disable=SC2046
-    {
-        expect_readable "the printed key" "$work/sheet.png" $(page 24 136 20 20) $white 15 || fail=1
-        expect_readable 'the printed "Formula:"' "$work/sheet.png" $(page 328 136 79 15) $white 15 || fail=1
-        expect_readable "the printed formula" "$work/sheet.png" $(page 416 136 80 20) $white 15 || fail=1
-        # Paper, not a dark page: nothing at all between and below the labels.
-        read -r ground ink _ < <(text_contrast "$work/sheet.png" $(page 8 176 600 30))
-        same_colour "$ground" $white && same_colour "$ink" $white ||
-            { echo "FAIL: the page is $ground with $ink"; fail=1; }
-    }
+    expect_printed_page "$work/sheet.png" || fail=1
 fi
 
 exit_fretloom || fail=1

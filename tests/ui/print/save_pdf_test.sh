@@ -71,22 +71,11 @@ grep -Eq '^Page size: +84[12](\.[0-9]+)? x 595(\.[0-9]+)? pts \(A4\)' "$results/
     { echo "FAIL: not an A4 sheet across"; cat "$results/info.txt"; fail=1; }
 pdftoppm -r 100 -singlefile -png "$saved" "$results/page"
 [ -n "${FRETLOOM_PDF_SHOTS:-}" ] && cp "$results/page.png" "$FRETLOOM_PDF_SHOTS/saved-page.png"
-# The ink on the sheet starts at the fretboard's top-left, 8 page pixels in;
-# a page pixel measures 20/1200 inch, 5/3 sheet pixels at 100 dpi.
-read -r left top < <(convert "$results/page.png" -trim -format '%X %Y\n' info: | tr -d '+')
-page() { # x y w h, in page pixels
-    echo $((left + ($1 - 8) * 5 / 3)) $((top + ($2 - 8) * 5 / 3)) $(($3 * 5 / 3)) $(($4 * 5 / 3))
-}
-white="255,255,255"
+expect_printed_page "$results/page.png" || fail=1
+read -r left top < <(sheet_origin "$results/page.png")
 # shellcheck disable=SC2046
-{
-    expect_readable "the key" "$results/page.png" $(page 24 136 20 20) $white 15 || fail=1
-    expect_readable "the pattern name" "$results/page.png" $(page 88 136 120 20) $white 15 || fail=1
-    expect_readable "the formula" "$results/page.png" $(page 416 136 80 20) $white 15 || fail=1
-    read -r ground ink _ < <(text_contrast "$results/page.png" $(page 8 176 600 30))
-    same_colour "$ground" $white && same_colour "$ink" $white ||
-        { echo "FAIL: the paper is $ground with $ink"; fail=1; }
-}
+expect_readable "the pattern name" "$results/page.png" $(sheet_box "$left" "$top" 88 136 120 20) \
+    "255,255,255" 15 || fail=1
 pdftotext -layout "$saved" - | tee "$results/text.txt"
 grep -Eq 'C +Ionian \(major\) +Formula: +1234567' "$results/text.txt" ||
     { echo "FAIL: the key, name and formula are not the page's text"; fail=1; }
