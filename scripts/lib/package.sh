@@ -92,7 +92,8 @@ make_base_systems() { # release
     done
 }
 
-# Builds DSC with sbuild in a fresh root of the release, then runs that
+# Builds DSC with sbuild in a fresh root of the release (the root named,
+# the .changes for the changelog's distribution), then runs that
 # release's lintian --pedantic on the .dsc, the .changes and the .debs inside
 # it. Any error or warning fails; every other tag is shown.
 build_in_clean_root() { # release
@@ -107,6 +108,7 @@ build_in_clean_root() { # release
     chown -R "$FRETLOOM_BUILD_USER" "$work"
     (cd "$work" && runuser -u "$FRETLOOM_BUILD_USER" -- sbuild --chroot-mode=unshare \
         --chroot="$FRETLOOM_PACKAGE_CACHE/$release-buildd.tar" \
+        --dist="$(dpkg-parsechangelog -l "$FRETLOOM_ROOT/debian/changelog" -S Distribution)" \
         --arch-all --jobs="$(nproc)" --no-run-piuparts --no-run-autopkgtest \
         --run-lintian --lintian-opts="--pedantic --display-info" \
         --build-dir="$work" "$work/$(basename "$DSC")" >/dev/null) || status=$?
