@@ -9,6 +9,10 @@
 set -euo pipefail
 app_id=$1
 here=$(cd "$(dirname "$0")" && pwd)
+# The main window's title carries the short version of the installed package,
+# which the shared test steps wait for.
+version=$(dpkg-query -W -f='${Version}' fretloom)
+export FRETLOOM_SHORT_VERSION=${version%.*}
 source "$here/../support/xvfb.sh"
 start_xvfb
 APP_PID=
@@ -32,8 +36,7 @@ PY
 )
 read -r -a command <<<"$command"
 echo "menu entry command: ${command[*]}"
-version=$(dpkg-query -W -f='${Version}' fretloom)
-title="Fretloom ${version%.*}"
+title=$FRETLOOM_MAIN_TITLE
 
 cd "$HOME"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "${command[@]}" 2>"$log" &
