@@ -95,6 +95,21 @@ def type_key(main, key):
     text.queryEditableText().setTextContents(key)
 
 
+class Expectations:
+    """Checks what accessibles say: prints each name read, and counts the
+    ones that are not what they should be."""
+
+    def __init__(self):
+        self.failures = 0
+
+    def expect(self, label, accessible, text):
+        said = accessible.name if accessible is not None else None
+        print(f"{label}: {said!r}")
+        if said != text:
+            print(f"FAIL: {label} should say {text!r}")
+            self.failures += 1
+
+
 def wait_until_said(what, frame, left, top, text, seconds=5):
     """Names change when the program has handled a press; give it a moment."""
     def said():

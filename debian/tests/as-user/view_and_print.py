@@ -14,19 +14,11 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 
 import pyatspi  # noqa: E402
-from atspi import (add_slots, button_at, cell_at, press, type_key, wait_for, wait_for_frame,  # noqa: E402
-                   wait_until_closed, wait_until_said)
+from atspi import (Expectations, add_slots, button_at, cell_at, press, type_key,  # noqa: E402
+                   wait_for, wait_for_frame, wait_until_closed, wait_until_said)
 
-failures = 0
-
-
-def expect(label, accessible, text):
-    global failures
-    said = accessible.name if accessible is not None else None
-    print(f"{label}: {said!r}")
-    if said != text:
-        print(f"FAIL: {label} should say {text!r}")
-        failures += 1
+checks = Expectations()
+expect = checks.expect
 
 
 def button_named(frame, name):
@@ -55,7 +47,7 @@ expect("Image1", cell_at(main, 8, 8), "String 1 (high E), open: E, in the patter
 expect("Image3", cell_at(main, 40 + 24, 8), "String 1 (high E), fret 2: F#(Gb), not in the pattern")
 expect("Imagep4", cell_at(main, 328 + 24 * 3, 176), "Interval b3: not in the pattern")
 expect("Imagep5", cell_at(main, 328 + 24 * 4, 176), "Interval 3: in the pattern")
-if failures:
+if checks.failures:
     sys.exit(1)
 
 

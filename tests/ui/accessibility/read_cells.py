@@ -10,19 +10,11 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 
-from atspi import (MAIN_TITLE, add_slots, button_at, cell_at, press, type_key,  # noqa: E402
+from atspi import (Expectations, MAIN_TITLE, add_slots, button_at, cell_at, press, type_key,  # noqa: E402
                    wait_for_frame, wait_until_closed, wait_until_said)
 
-failures = 0
-
-
-def expect(label, accessible, text):
-    global failures
-    said = accessible.name if accessible is not None else None
-    print(f"{label}: {said!r}")
-    if said != text:
-        print(f"FAIL: {label} should say {text!r}")
-        failures += 1
+checks = Expectations()
+expect = checks.expect
 
 
 main = wait_for_frame(MAIN_TITLE)
@@ -55,4 +47,4 @@ expect("Image126", cell_at(main, 8, 88), "String 6 (low E), open: E, in the patt
 expect("Imagep4", cell_at(main, 328 + 24 * 3, 176), "Interval b3: not in the pattern")
 expect("Imagep5", cell_at(main, 328 + 24 * 4, 176), "Interval 3: in the pattern")
 
-sys.exit(1 if failures else 0)
+sys.exit(1 if checks.failures else 0)
