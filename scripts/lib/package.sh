@@ -16,25 +16,64 @@ FRETLOOM_PACKAGE_TOOLS=(dpkg-dev sbuild mmdebstrap uidmap autopkgtest)
 FRETLOOM_VERSION=$(dpkg-parsechangelog -l "$FRETLOOM_ROOT/debian/changelog" -S Version)
 FRETLOOM_ARCH=$(dpkg --print-architecture)
 
-# Each step's name and time, for the closing report.
+# The source package's description, which make_source_package writes.
+DSC=$FRETLOOM_PACKAGE_OUT/source/fretloom_$FRETLOOM_VERSION.dsc
+
+# Each step's name and time, for the closing report, and the time the steps
+# took together, which is less where they ran side by side.
 STEP_NAMES=()
 STEP_SECONDS=()
-step_start() {
-    echo "==> $1"
-    STEP_NAMES+=("$1")
-    STEP_STARTED=$SECONDS
+STEPS_STARTED=$SECONDS
+
+# Runs steps side by side: pairs of a name and a command (a function of this
+# file and its arguments). Each step's output goes to a log of its own, shown
+# under its name once every step has ended, so they never mix. Fails when
+# any step failed.
+together() { # name command [name command]...
+    local names=() logs=() pids=() failed=() i status=0 log
+    local logs_folder
+    logs_folder=$(mktemp -d)
+    while [ $# -gt 0 ]; do
+        log=$logs_folder/${#names[@]}
+        names+=("$1")
+        logs+=("$log")
+        echo "==> $1 (started)"
+        # The step's own shell, with -e as everywhere in this script; its
+        # time is written when it ends, however it ends.
+        (
+            begun=$SECONDS
+            trap 'echo $((SECONDS - begun)) >"$log.seconds"' EXIT
+            $2
+        ) >"$log" 2>&1 &
+        pids+=($!)
+        shift 2
+    done
+    for i in "${!pids[@]}"; do
+        failed[i]=""
+        wait "${pids[i]}" || { status=1; failed[i]=", FAILED"; }
+    done
+    for i in "${!names[@]}"; do
+        echo "==> ${names[i]} ($(cat "${logs[i]}.seconds" 2>/dev/null || echo '?') s${failed[i]})"
+        cat "${logs[i]}"
+        STEP_NAMES+=("${names[i]}")
+        STEP_SECONDS+=("$(cat "${logs[i]}.seconds" 2>/dev/null || echo 0)")
+    done
+    rm -rf "$logs_folder"
+    return "$status"
 }
-step_end() {
-    STEP_SECONDS+=($((SECONDS - STEP_STARTED)))
-}
+
 report_steps() {
-    local i total=0
+    local i
     echo "==> Times"
     for i in "${!STEP_NAMES[@]}"; do
         printf '    %4d s  %s\n' "${STEP_SECONDS[i]}" "${STEP_NAMES[i]}"
-        total=$((total + STEP_SECONDS[i]))
     done
-    printf '    %4d s  in all\n' "$total"
+    printf '    %4d s  in all, side by side where it says so above\n' "$((SECONDS - STEPS_STARTED))"
+}
+
+# A build gives way to a test running beside it, whose waits have deadlines.
+give_way() {
+    renice -n 10 -p "$BASHPID" >/dev/null
 }
 
 # The ordinary user who builds, as Debian's build daemons build: sbuild runs
@@ -61,7 +100,7 @@ allow_unshare_builds() {
 # The source package of the work tree as it stands (tracked files and new
 # ones git does not ignore), in FRETLOOM_PACKAGE_OUT/source. The format is
 # 3.0 (native): the project is its own Debian packaging, so there is no
-# upstream tarball apart from the package's own. Sets DSC.
+# upstream tarball apart from the package's own. Writes DSC.
 make_source_package() {
     local source=$FRETLOOM_PACKAGE_OUT/source
     local tree=$source/fretloom-$FRETLOOM_VERSION
@@ -71,7 +110,6 @@ make_source_package() {
         xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
         tar --null -T - -cf -) | tar -C "$tree" -xf -
     (cd "$source" && dpkg-source --build "fretloom-$FRETLOOM_VERSION" >/dev/null)
-    DSC=$source/fretloom_$FRETLOOM_VERSION.dsc
     rm -rf "$tree"
     ls -l "$source"
 }
@@ -99,6 +137,7 @@ make_base_systems() { # release
 build_in_clean_root() { # release
     local release=$1
     local out=$FRETLOOM_PACKAGE_OUT/$release
+    give_way
     rm -rf "$out"
     mkdir -p "$out"
     # The build user works in a folder of its own, wherever the project lies.
@@ -209,6 +248,7 @@ check_reproducible() { # release
     local release=$1
     local out=$FRETLOOM_PACKAGE_OUT/$release
     local root status=0
+    give_way
     root=$(mktemp -d /var/tmp/fretloom-rebuild.XXXXXX)
     chmod 0755 "$root"
     tar -C "$root" -xpf "$FRETLOOM_PACKAGE_CACHE/$release-buildd.tar" --numeric-owner
