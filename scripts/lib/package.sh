@@ -224,7 +224,7 @@ rebuild_varied_inside() { # root source-folder
     mount --bind /sys "$root/sys"
     chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
         /bin/bash -euo pipefail -c '
-        export DEBIAN_FRONTEND=noninteractive
+        export DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes
         apt-get -q update >/dev/null
         apt-get -q -y --no-install-recommends install faketime locales-all >/dev/null
         apt-get -q -y --no-install-recommends build-dep "$1"/*.dsc >/dev/null
