@@ -19,8 +19,8 @@ FRETLOOM_ARCH=$(dpkg --print-architecture)
 # The source package's description, which make_source_package writes.
 DSC=$FRETLOOM_PACKAGE_OUT/source/fretloom_$FRETLOOM_VERSION.dsc
 
-# Each step's name and time, for the closing report, and the time the steps
-# took together, which is less where they ran side by side.
+# Each step's name and time, for the closing report, and when the first
+# began: steps side by side make the whole shorter than their sum.
 STEP_NAMES=()
 STEP_SECONDS=()
 STEPS_STARTED=$SECONDS
@@ -68,7 +68,8 @@ report_steps() {
     for i in "${!STEP_NAMES[@]}"; do
         printf '    %4d s  %s\n' "${STEP_SECONDS[i]}" "${STEP_NAMES[i]}"
     done
-    printf '    %4d s  in all, side by side where it says so above\n' "$((SECONDS - STEPS_STARTED))"
+    printf '    %4d s  from the first step to the last, some side by side\n' \
+        "$((SECONDS - STEPS_STARTED))"
 }
 
 # A build gives way to a test running beside it, whose waits have deadlines.
