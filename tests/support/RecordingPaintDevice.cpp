@@ -90,8 +90,10 @@ int RecordingPaintDevice::metric(PaintDeviceMetric metric) const {
         return m_size.width() * 254 / 960;
     case PdmHeightMM:
         return m_size.height() * 254 / 960;
+    default:
+        // Metrics that newer Qt adds (the ratio as a fraction) follow from the above.
+        return QPaintDevice::metric(metric);
     }
-    return 0;
 }
 
 } // namespace fretloom::test
