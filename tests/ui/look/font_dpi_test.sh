@@ -37,6 +37,8 @@ QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144 shoot_captions dpi144
 fail=0
 for part in key view right buttons; do
     differ=$(compare -metric AE "$results/default-$part.png" "$results/dpi144-$part.png" null: 2>&1) || true
+    # ImageMagick 7 adds the normalised count in brackets: "0 (0)".
+    differ=${differ%% *}
     echo "$part: $differ pixels differ"
     [ "$differ" = "0" ] || fail=1
 done
