@@ -62,9 +62,13 @@ stop_cups() {
     CUPSD_PID=
 }
 
-# Adds a PostScript printer that writes every job to one file and makes it the default.
+# Adds a PostScript printer that writes every job to one file and makes it the
+# default. The file is made first: newer print servers (CUPS 2.4.20 on) write a
+# file: device's output only into a file that already exists, and otherwise
+# stop the job.
 add_file_printer() {
     local name=$1 file=$2
+    : >>"$file"
     lpadmin -p "$name" -E -v "file://$file" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
     lpadmin -d "$name"
 }

@@ -125,7 +125,8 @@ void TestCupsPrint::printsTheFretboardOnTheDefaultPrinter() {
     test::control<QComboBox>(*m_window, "cboKey")->setEditText("D");
     test::control<QRadioButton>(*m_window, "optNumbers")->setChecked(true);
     test::press(*m_window, "cmdView");
-    QFile::remove(m_output);
+    // Emptied, not removed: the print server writes only into a file that exists.
+    QVERIFY(QFile::resize(m_output, 0));
     const int jobsBefore = completedJobs();
 
     QTest::mouseClick(test::control<QPushButton>(*m_window, "cmdPrint"), Qt::LeftButton);
