@@ -125,6 +125,12 @@ make_base_systems() { # release
         [ -s "$tarball" ] && continue
         extra=()
         [ "$variant" = apt ] && extra=(--include=apt-utils)
+        # The archive this machine reaches may be a dated copy, whose unstable
+        # Release file is past its Valid-Until date, which apt refuses unless
+        # told otherwise. Told for unstable's roots alone (the option stays in
+        # the root, for sbuild's and autopkgtest's own apt runs); the stable
+        # releases keep the check.
+        [ "$release" = unstable ] && extra+=(--aptopt='Acquire::Check-Valid-Until "false"')
         echo "    making $tarball"
         mmdebstrap --quiet --variant="$variant" "${extra[@]}" --format=tar "$release" "$tarball.part"
         mv "$tarball.part" "$tarball"
