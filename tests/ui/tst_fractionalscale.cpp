@@ -215,7 +215,10 @@ void TestFractionalScale::eachDistinctPictureIsReadOncePerView() {
 }
 
 // A picture file of the user's is not the program's artwork: it comes from
-// its sharpest file, as on any screen over 100 %, and Qt fits it.
+// its sharpest file, as on any screen over 100 %, shown at the cell's size,
+// which Qt fits to the screen's device pixels. Read from what the cell shows:
+// what QLabel hands back as its pixmap is Qt's own (from Qt 6.9 the picture
+// already fitted to the screen, before that the file as read).
 void TestFractionalScale::usersOwnPictureComesFromItsNearestFile() {
     auto window = m_fixture->makeWindow({.show = true});
     QVERIFY(window);
@@ -223,11 +226,14 @@ void TestFractionalScale::usersOwnPictureComesFromItsNearestFile() {
     red.fill(Qt::red);
     QVERIFY(red.save(m_fixture->filePath("dot@2x.bmp"), "BMP"));
     viewPattern(window.get(), "101011010101", "C");
-    const PictureCell* dot = window->fretboardCell(1);
+    PictureCell* dot = window->fretboardCell(1);
     QCOMPARE(dot->pictureName(), "dot.bmp");
-    QCOMPARE(dot->pixmap().devicePixelRatio(), 2.0);
-    QCOMPARE(rgb(dot->pixmap().toImage()), rgb(red));
     QCOMPARE(dot->geometry(), QRect(8, 8, 24, 16));
+    const QImage shown = dot->grab().toImage();
+    QCOMPARE(shown.devicePixelRatio(), kRatio);
+    QImage redAtRatio(36, 24, QImage::Format_RGB32);
+    redAtRatio.fill(Qt::red);
+    QCOMPARE(rgb(shown), redAtRatio);
 }
 
 void TestFractionalScale::editorDrawsItsPicturesAtTheRatio() {
