@@ -10,18 +10,16 @@
 namespace fretloom {
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry) {
-    auto* label = new GreyCaption(text, parent);
+    auto* label = new GreyCaption(text, parent, geometry);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(geometry);
     return label;
 }
 
 QRadioButton* makeOption(QWidget* parent, const QString& name, const QString& caption,
                          QRect geometry) {
-    auto* option = new GreyOption(caption, parent);
+    auto* option = new GreyOption(caption, parent, geometry);
     option->setObjectName(name);
-    option->setGeometry(geometry);
     return option;
 }
 

@@ -8,22 +8,44 @@
 // reaches all of them through one palette per class, also where the desktop's
 // theme gives labels and option buttons palettes of their own, which would
 // otherwise win over the window's.
+//
+// Each keeps the box the window's layout gives it while its caption fits. A
+// sans-serif face wider than the one the layout was made for (where the
+// desktop has no Liberation Sans) can need more: the box then grows to the
+// right by what the caption lacks, as far as the window has room beside it.
 
 #include <QLabel>
 #include <QRadioButton>
+#include <QRect>
 
 namespace fretloom {
 
 class GreyCaption : public QLabel {
     Q_OBJECT
   public:
-    using QLabel::QLabel;
+    GreyCaption(const QString& text, QWidget* parent, QRect box);
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    void fitCaption();
+
+    QRect m_box;
 };
 
 class GreyOption : public QRadioButton {
     Q_OBJECT
   public:
-    using QRadioButton::QRadioButton;
+    GreyOption(const QString& caption, QWidget* parent, QRect box);
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    void fitCaption();
+
+    QRect m_box;
 };
 
 } // namespace fretloom
