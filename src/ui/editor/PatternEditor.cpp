@@ -79,6 +79,7 @@ void PatternEditor::createControls() {
     m_nameField->setGeometry(kNameField.rect);
     m_nameField->setMaxLength(kPatternNameLength);
     m_nameField->setValidator(new PatternNameValidator(m_nameField));
+    useLightControlColours(m_nameField);
     QLabel* lengthCaption =
         makeLabel(this, kLengthCaption.objectName,
                   QStringLiteral("%1 characters max").arg(kPatternNameLength), kLengthCaption.rect);

@@ -17,10 +17,12 @@ void setApplicationLook() {
     // style that stands when the palette is given.
     FixedLayoutStyle::install({&MainWindow::staticMetaObject, &PatternEditor::staticMetaObject});
     // The main window and the editor stand on the grey, and so do their
-    // captions and options, with the colours the theme gives their kinds.
+    // captions, with the colours the theme gives their kinds; the options
+    // draw their circles as on a light desktop, to read right on the grey.
     for (const QMetaObject* kind : {&MainWindow::staticMetaObject, &PatternEditor::staticMetaObject,
-                                    &GreyCaption::staticMetaObject, &GreyOption::staticMetaObject})
+                                    &GreyCaption::staticMetaObject})
         useGreyBackground(*kind);
+    useLightControlColours(GreyOption::staticMetaObject);
     // The help document is a page: ink on paper.
     usePaperForText(HelpView::staticMetaObject);
 }

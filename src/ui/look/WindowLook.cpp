@@ -35,6 +35,15 @@ QPalette greyPalette(QPalette palette) {
     return palette;
 }
 
+// A light desktop's colours, built from the grey, with the theme's selection.
+QPalette lightControlPalette(QPalette theme) {
+    QPalette palette(kWindowGrey, kWindowGrey);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            palette.setColor(group, role, theme.color(group, role));
+    return palette;
+}
+
 // Black ink on white paper for what is written in a text view, in every state.
 QPalette paperTextPalette(QPalette palette) {
     palette.setColor(QPalette::Base, kPaper);
@@ -97,6 +106,14 @@ void useGreyField(QWidget* field) {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
         palette.setColor(group, QPalette::Text, kTextOnGrey);
     field->setPalette(palette);
+}
+
+void useLightControlColours(const QMetaObject& kind) {
+    useClassColours(kind, lightControlPalette);
+}
+
+void useLightControlColours(QWidget* control) {
+    control->setPalette(lightControlPalette(control->palette()));
 }
 
 void usePaperForText(const QMetaObject& viewKind) {

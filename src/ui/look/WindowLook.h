@@ -44,6 +44,16 @@ void useGreyBackground(const QMetaObject& kind);
 // A read-only text field that shows its text on the window's grey.
 void useGreyField(QWidget* field);
 
+// The controls that stand on the grey and draw a ground of their own (the
+// option buttons' circles, the key box, the name field) are drawn as on a
+// light desktop whatever the theme: a white ground with black text and a
+// black mark, framed in greys that go with the window's, so that the chosen
+// option reads as chosen and the fields belong to the grey around them. The
+// theme's selection colours stay. For every widget of one of the program's
+// classes, set once as useGreyBackground; or for one control.
+void useLightControlColours(const QMetaObject& kind);
+void useLightControlColours(QWidget* control);
+
 // Paper: black ink on white, whatever the desktop's theme, for the help
 // document and the printed page.
 inline const QColor kPaper{255, 255, 255};

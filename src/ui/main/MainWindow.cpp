@@ -104,6 +104,7 @@ void MainWindow::createKeyLine() {
     m_keyBox->setCurrentIndex(-1);
     m_keyBox->setEditText(QString());
     m_keyBox->setToolTip(QStringLiteral("Select the key."));
+    useLightControlColours(m_keyBox);
 
     makeLabel(this, kPatternCaption.objectName, QStringLiteral("Pattern:"), kPatternCaption.rect);
 }

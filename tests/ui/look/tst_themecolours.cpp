@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 
 // Under a dark desktop theme every text stays readable: captions on the
-// windows' grey are black, the controls that keep the theme's colours keep a
-// whole set of them, and the help document and the printed page are ink on
-// white paper. Contrast is measured on the pixels drawn, as WCAG defines it.
+// windows' grey are black, the option buttons and fields on it are drawn as
+// on a light desktop, the buttons that keep the theme's colours keep a whole
+// set of them, and the help document and the printed page are ink on white
+// paper. Contrast is measured on the pixels drawn, as WCAG defines it.
 
 #include "support/MainWindowFixture.h"
 #include "support/PdfFilePrinter.h"
@@ -40,8 +41,7 @@ double luminance(QColor c) {
     const auto channel = [](double v) {
         return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-           0.0722 * channel(c.blueF());
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
 double contrast(QColor a, QColor b) {
@@ -142,6 +142,16 @@ QRect captionArea(QRadioButton* option) {
     return contents.translated(option->pos());
 }
 
+// Where an option's circle is drawn.
+QRect indicatorArea(QRadioButton* option) {
+    QStyleOptionButton style;
+    style.initFrom(option);
+    style.text = option->text();
+    const QRect circle =
+        option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &style, option);
+    return circle.translated(option->pos());
+}
+
 QImage shotOf(QWidget* window) {
     return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
@@ -159,6 +169,10 @@ class TestThemeColours : public QObject {
     void captionsAreBlackOnGrey();
     void themedControlsKeepReadableColours_data();
     void themedControlsKeepReadableColours();
+    void fieldsAreBlackOnWhite_data();
+    void fieldsAreBlackOnWhite();
+    void optionsReadAsChosenOrNot_data();
+    void optionsReadAsChosenOrNot();
     void helpDocumentIsBlackAndRedOnWhite();
     void printedPageIsInkOnWhitePaper();
 
@@ -255,15 +269,15 @@ void TestThemeColours::captionsAreBlackOnGrey() {
     QVERIFY2(colours.contrast() >= 4.5, qPrintable(QString::number(colours.contrast())));
 }
 
-// Buttons, the key box and the name field keep the theme's colours, which
-// belong together: the theme's text on the theme's own ground.
+// Buttons keep the theme's colours, which belong together: the theme's text
+// on the theme's own ground.
 void TestThemeColours::themedControlsKeepReadableColours_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("name");
-    for (const char* name : {"cmdOpen", "cmdView", "cmdExit", "cboKey"})
+    for (const char* name : {"cmdOpen", "cmdView", "cmdExit"})
         QTest::newRow(name) << "Form1" << name;
-    for (const char* name : {"CustomView", "CustomName"})
-        QTest::newRow(name) << "frmCustom" << name;
+    QTest::newRow("CustomView") << "frmCustom"
+                                << "CustomView";
 }
 
 void TestThemeColours::themedControlsKeepReadableColours() {
@@ -272,8 +286,6 @@ void TestThemeColours::themedControlsKeepReadableColours() {
     QWidget* shown = window == "Form1" ? openMainWindow() : openEditor();
     auto* widget = shown->findChild<QWidget*>(name);
     QVERIFY(widget);
-    if (auto* field = qobject_cast<QLineEdit*>(widget))
-        field->setText("Ionian");
     const TextColours colours =
         textColours(shotOf(shown), widget->geometry().adjusted(4, 4, -4, -4));
     QVERIFY2(colours.ground != kWindowGrey, "the control keeps the theme's ground");
@@ -281,6 +293,71 @@ void TestThemeColours::themedControlsKeepReadableColours() {
              qPrintable(QStringLiteral("%1 on %2: %3")
                             .arg(colours.ink.name(), colours.ground.name())
                             .arg(colours.contrast())));
+}
+
+// The key box and the name field belong to the grey they stand on, as on a
+// light desktop: black text on white, not the theme's dark field.
+void TestThemeColours::fieldsAreBlackOnWhite_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("cboKey") << "Form1"
+                            << "cboKey";
+    QTest::newRow("CustomName") << "frmCustom"
+                                << "CustomName";
+}
+
+void TestThemeColours::fieldsAreBlackOnWhite() {
+    QFETCH(QString, window);
+    QFETCH(QString, name);
+    QWidget* shown = window == "Form1" ? openMainWindow() : openEditor();
+    auto* widget = shown->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    if (auto* field = qobject_cast<QLineEdit*>(widget))
+        field->setText("Ionian");
+    QRect text = widget->geometry().adjusted(4, 4, -4, -4);
+    if (auto* box = qobject_cast<QComboBox*>(widget))
+        text = box->lineEdit()->geometry().translated(box->pos());
+    const TextColours colours = textColours(shotOf(shown), text);
+    QCOMPARE(colours.ground, QColor(Qt::white));
+    QVERIFY2(isBlack(colours.ink), qPrintable(colours.ink.name()));
+}
+
+// The chosen option's circle has a black mark in a white disc; the other's
+// circle is white throughout, so the two never read the other way round.
+void TestThemeColours::optionsReadAsChosenOrNot_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("main window, Dots") << "Form1"
+                                       << "optDots";
+    QTest::newRow("main window, Numbers") << "Form1"
+                                          << "optNumbers";
+    QTest::newRow("editor, Dots") << "frmCustom"
+                                  << "optDots";
+    QTest::newRow("editor, Numbers") << "frmCustom"
+                                     << "optNumbers";
+}
+
+void TestThemeColours::optionsReadAsChosenOrNot() {
+    QFETCH(QString, window);
+    QFETCH(QString, chosen);
+    QWidget* shown = window == "Form1" ? openMainWindow() : openEditor();
+    control<QRadioButton>(shown, qPrintable(chosen))->setChecked(true);
+    const QImage shot = shotOf(shown);
+    for (const char* name : {"optDots", "optNumbers"}) {
+        auto* option = control<QRadioButton>(shown, name);
+        QCOMPARE(option->isChecked(), chosen == QLatin1String(name));
+        const QRect circle = indicatorArea(option);
+        const QColor centre = shot.pixelColor(circle.center());
+        // Halfway between the centre and the ring: the disc around the mark.
+        const QColor disc = shot.pixelColor(circle.center() + QPoint(circle.width() / 4 + 1, 0));
+        const QString seen =
+            QStringLiteral("%1: centre %2, disc %3").arg(name, centre.name(), disc.name());
+        QVERIFY2(contrast(disc, Qt::white) < 1.2, qPrintable(seen));
+        if (option->isChecked())
+            QVERIFY2(contrast(centre, Qt::white) >= 7, qPrintable(seen));
+        else
+            QVERIFY2(contrast(centre, Qt::white) < 1.2, qPrintable(seen));
+    }
 }
 
 void TestThemeColours::helpDocumentIsBlackAndRedOnWhite() {
@@ -336,8 +413,8 @@ void TestThemeColours::printedPageIsInkOnWhitePaper() {
 
     // Between the fretboard and the labels, and around "Formula:", the sheet is white.
     const test::PageOnSheet& page = printed.page;
-    for (const QRect& paper : {QRect(0, 124, 629, 10), QRect(8, 180, 600, 30),
-                               QRect(0, 0, 629, 6), QRect(620, 0, 9, 214)}) {
+    for (const QRect& paper : {QRect(0, 124, 629, 10), QRect(8, 180, 600, 30), QRect(0, 0, 629, 6),
+                               QRect(620, 0, 9, 214)}) {
         const TextColours colours = textColours(sheet, page.toSheet(paper));
         QCOMPARE(colours.ground, QColor(Qt::white));
         QCOMPARE(colours.ink, QColor(Qt::white));
