@@ -190,7 +190,13 @@ build_in_clean_root() { # release
 lintian_explanation() { # release tag
     case "$1 $2" in
         "bookworm newer-standards-version")
-            echo "Debian 12's lintian knows the policy up to 4.6.2; the package follows the current one" ;;
+            echo "Debian 12's lintian knows the policy up to 4.6.2; the package follows 4.7.2" ;;
+        "unstable out-of-date-standards-version")
+            echo "the package follows policy 4.7.2, Debian 13's current one; a newer one waits for a review of what it changed" ;;
+        "unstable package-uses-old-debhelper-compat-version")
+            echo "compatibility level 14 is not yet stable in Debian 12's debhelper, which builds the package too" ;;
+        "unstable redundant-priority-optional-field" | "unstable redundant-rules-requires-root-no-field")
+            echo "newer dpkg takes both as its default, Debian 12's does not; it builds the package too" ;;
         *" hardening-no-fortify-functions")
             # Every compile command carries -D_FORTIFY_SOURCE (the build log
             # shows it); lintian finds fortified calls only where the compiler
