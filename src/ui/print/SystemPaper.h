@@ -3,28 +3,22 @@
 
 #pragma once
 
-// The paper the system names as its default, read as libpaper reads it: the
-// environment variable PAPERSIZE holds its name; else the file that PAPERCONF
-// names, or /etc/papersize, holds it as its first word outside "#" comments.
-// Names are taken in any letter case ("a4", "Letter"). A4 where none is
-// named, or the name is none Fretloom knows.
+// The paper the system names as its default, as the system's paper library
+// (libpaper) names it to every program: from PAPERSIZE, the locale, or the
+// paper files that release of the library reads. A4 where it names none.
 
 #include <QPageSize>
-#include <QString>
+#include <QSizeF>
 
 namespace fretloom::systempaper {
 
-inline const QString kSystemFile = QStringLiteral("/etc/papersize");
+// A sheet of `points` (PostScript points, portrait or across) as the page
+// takes it: the standard size it matches, else a size of its own; A4 for a
+// size the page cannot go on.
+QPageSize paperOfSize(QSizeF points);
 
-// The paper called `name`; A4 for a name that is empty or unknown.
-QPageSize paperNamed(const QString& name);
-
-// The name from the values of PAPERSIZE and PAPERCONF (empty when unset) and
-// the system's file; empty when none names a paper.
-QString paperName(const QString& papersize, const QString& paperconf,
-                  const QString& systemFile = kSystemFile);
-
-// The system's default paper, from this process's environment.
+// The system's default paper, asked of the paper library afresh each time,
+// so it follows this process's environment and the files as they are now.
 QPageSize defaultPaper();
 
 } // namespace fretloom::systempaper

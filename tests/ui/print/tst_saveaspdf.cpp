@@ -19,12 +19,18 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPageSize>
+#include <QProcess>
 #include <QPushButton>
+#include <QSizeF>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVersionNumber>
 
+#include <dlfcn.h>
+#include <paper.h>
 #include <unistd.h>
 
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -55,6 +61,48 @@ class Environment {
 
 const QString kMajor = "101011010101";
 const QString kSaveAsPdf = QStringLiteral("&Save as PDF\u2026");
+// A PAPERCONF naming a file that is not there.
+const QByteArray kNoSuchFile("(no such file)");
+
+// A paper as a row names it: a standard size by its key, another by its size.
+QString describe(const QPageSize& paper) {
+    if (paper.id() != QPageSize::Custom)
+        return paper.key();
+    const QSizeF points = paper.size(QPageSize::Point);
+    return QStringLiteral("%1 x %2 pt").arg(points.width()).arg(points.height());
+}
+
+// The version of the paper library this process uses, read from the name of
+// the file it was loaded from ("libpaper.so.2.3.0"); null when that says none.
+QVersionNumber libpaperVersion() {
+    Dl_info library{};
+    if (dladdr(reinterpret_cast<void*>(&paperinit), &library) == 0 || !library.dli_fname)
+        return {};
+    const QString prefix = QStringLiteral("libpaper.so.");
+    const QString name =
+        QFileInfo(QFileInfo(QFile::decodeName(library.dli_fname)).canonicalFilePath()).fileName();
+    return name.startsWith(prefix) ? QVersionNumber::fromString(name.mid(prefix.size()))
+                                   : QVersionNumber();
+}
+
+// Makes in `folder`, for LOCPATH, a locale called `name` that knows nothing
+// but its paper, US Letter (216 x 279 mm, as glibc's locales give it).
+// False when localedef could not make it.
+bool makeLetterLocale(const QString& folder, const QByteArray& name) {
+    if (!QDir().mkpath(folder) ||
+        !test::writeFile(folder + "/letter.def",
+                         "LC_PAPER\nheight 279\nwidth 216\nEND LC_PAPER\n") ||
+        !test::writeFile(folder + "/space.map", "<code_set_name> SPACE\n<escape_char> /\nCHARMAP\n"
+                                                "<U0020> /x20 SPACE\nEND CHARMAP\n"))
+        return false;
+    // Told to write what it can (-c): the other categories, left out, draw complaints.
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {"-c", "-i", folder + "/letter.def", "-f", folder + "/space.map",
+                     folder + "/" + QString::fromLatin1(name)});
+    localedef.waitForFinished(-1);
+    return QFile::exists(folder + "/" + QString::fromLatin1(name) + "/LC_PAPER");
+}
 
 } // namespace
 
@@ -68,6 +116,8 @@ class TestSaveAsPdf : public QObject {
     void suggestedName();
     void systemPaper_data();
     void systemPaper();
+    void paperOfSize_data();
+    void paperOfSize();
     void dialogStartsInTheDocumentsFolder();
     void savesThePagePrintersGet_data();
     void savesThePagePrintersGet();
@@ -137,55 +187,129 @@ void TestSaveAsPdf::suggestedName() {
     QCOMPARE(suggestedPdfName(name, key), file);
 }
 
+// The paper library names the paper from settings that differ between its
+// releases: libpaper 1 (Debian 12) reads PAPERSIZE, else the file PAPERCONF
+// names or /etc/papersize; libpaper 2 reads PAPERSIZE, then the user's own
+// $XDG_CONFIG_HOME/papersize (up to 2.2, as in Debian 13: 2.3 reads no
+// papersize file), then the locale's paper (LC_PAPER), and never PAPERCONF.
+// Each row says what each release gives; every row sets all of them, so the
+// machine's own settings never count.
 void TestSaveAsPdf::systemPaper_data() {
     QTest::addColumn<QByteArray>("papersize"); // null: unset
     QTest::addColumn<QByteArray>("paperconf"); // the file PAPERCONF names; null: unset
-    QTest::addColumn<QByteArray>("system");    // /etc/papersize; null: no such file
-    QTest::addColumn<int>("paper");
+    QTest::addColumn<QByteArray>("userFile");  // $XDG_CONFIG_HOME/papersize; null: none
+    QTest::addColumn<QByteArray>("userSizes"); // $XDG_CONFIG_HOME/paperspecs; null: none
+    QTest::addColumn<QByteArray>("locale");    // LC_PAPER: "C", or "letter", a locale on Letter
+    QTest::addColumn<QString>("libpaper1");
+    QTest::addColumn<QString>("libpaper2");
     const QByteArray none;
-    QTest::newRow("system file") << none << none << QByteArray("a4\n") << int(QPageSize::A4);
-    QTest::newRow("system file, Letter")
-        << none << none << QByteArray("letter\n") << int(QPageSize::Letter);
-    QTest::newRow("comments and case")
-        << none << none << QByteArray("# the paper\n  # more\n\n  Letter  a4\n")
-        << int(QPageSize::Letter);
-    QTest::newRow("PAPERSIZE before the file")
-        << QByteArray("a5") << none << QByteArray("letter") << int(QPageSize::A5);
-    QTest::newRow("PAPERCONF before the system file")
-        << none << QByteArray("legal\n") << QByteArray("a4") << int(QPageSize::Legal);
-    QTest::newRow("PAPERCONF naming no file")
-        << none << QByteArray() << QByteArray("letter") << int(QPageSize::A4);
-    QTest::newRow("no file") << none << none << none << int(QPageSize::A4);
-    QTest::newRow("only comments")
-        << none << none << QByteArray("# letter\n") << int(QPageSize::A4);
-    QTest::newRow("unknown name") << none << none << QByteArray("foolscap") << int(QPageSize::A4);
+    const QByteArray c("C");
+    QTest::newRow("PAPERSIZE") << QByteArray("a5") << none << none << none << c << "A5"
+                               << "A5";
+    QTest::newRow("PAPERSIZE in any letter case")
+        << QByteArray("LETTER") << none << none << none << c << "Letter"
+        << "Letter";
+    QTest::newRow("PAPERSIZE before PAPERCONF")
+        << QByteArray("a5") << QByteArray("letter\n") << none << none << c << "A5"
+        << "A5";
+    // Both releases take the empty name as the one named, and know no such paper.
+    QTest::newRow("empty PAPERSIZE")
+        << QByteArray("") << QByteArray("letter\n") << none << none << c << "A4"
+        << "A4";
+    QTest::newRow("unknown name") << QByteArray("foolscap") << none << none << none << c << "A4"
+                                  << "A4";
+    // libpaper 2 reads no PAPERCONF: the locale's paper, A4 in C, stands.
+    QTest::newRow("PAPERCONF") << none << QByteArray("letter\n") << none << none << c << "Letter"
+                               << "A4";
+    QTest::newRow("PAPERCONF, comments and case")
+        << none << QByteArray("# the paper\n  # more\n\n  Letter  a4\n") << none << none << c
+        << "Letter"
+        << "A4";
+    // A file that names nothing leaves libpaper 1 with its own default, Letter.
+    QTest::newRow("PAPERCONF naming no paper")
+        << none << QByteArray("# a4\n") << none << none << c << "Letter"
+        << "A4";
+    QTest::newRow("PAPERCONF naming no file") << none << kNoSuchFile << none << none << c << "A4"
+                                              << "A4";
+    // Skipped where the library reads no papersize file of the user's.
+    QTest::newRow("the user's own papersize file")
+        << none << none << QByteArray("letter\n") << none << c << QString() << "Letter";
+    // libpaper 1 knows no locale's paper: its file decides.
+    QTest::newRow("the locale's paper")
+        << none << QByteArray("legal\n") << none << none << QByteArray("letter") << "Legal"
+        << "Letter";
+    QTest::newRow("a size of the user's own")
+        << QByteArray("card") << none << none << QByteArray("Card,300,500,pt\n") << c << "A4"
+        << "300 x 500 pt";
 }
 
 void TestSaveAsPdf::systemPaper() {
     QFETCH(QByteArray, papersize);
     QFETCH(QByteArray, paperconf);
-    QFETCH(QByteArray, system);
-    QFETCH(int, paper);
+    QFETCH(QByteArray, userFile);
+    QFETCH(QByteArray, userSizes);
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, libpaper1);
+    QFETCH(QString, libpaper2);
+    const QVersionNumber libpaper = libpaperVersion();
+    QVERIFY2(!libpaper.isNull(), "the loaded libpaper's version is not in its file name");
+    if (!userFile.isNull() && libpaper.majorVersion() < 2)
+        QSKIP("libpaper 1 reads no papersize file of the user's");
+    if (!userFile.isNull() && libpaper >= QVersionNumber(2, 3))
+        QSKIP("libpaper 2.3 and later read no papersize file at all, the locale's paper "
+              "taking their place");
+
     QTemporaryDir dir;
-    const QString systemFile = dir.filePath("papersize");
-    if (!system.isNull())
-        QVERIFY(test::writeFile(systemFile, system));
+    const QString config = dir.filePath("config");
+    QVERIFY(QDir(dir.path()).mkdir("config"));
+    if (!userFile.isNull())
+        QVERIFY(test::writeFile(config + "/papersize", userFile));
+    if (!userSizes.isNull())
+        QVERIFY(test::writeFile(config + "/paperspecs", userSizes));
     QString paperconfFile;
-    if (QTest::currentDataTag() == QByteArray("PAPERCONF naming no file"))
+    if (paperconf == kNoSuchFile)
         paperconfFile = dir.filePath("missing");
     else if (!paperconf.isNull())
         QVERIFY(test::writeFile(paperconfFile = dir.filePath("paperconf"), paperconf));
-    const QString name =
-        systempaper::paperName(QString::fromUtf8(papersize), paperconfFile, systemFile);
-    QCOMPARE(int(systempaper::paperNamed(name).id()), paper);
+    const QString locales = dir.filePath("locales");
+    if (locale != "C" && !makeLetterLocale(locales, locale))
+        QSKIP("localedef could not make a locale on Letter paper");
 
-    // The same read from this process's environment.
     const Environment size("PAPERSIZE", papersize);
     const Environment conf("PAPERCONF", paperconfFile.isEmpty() ? QByteArray()
                                                                 : QFile::encodeName(paperconfFile));
-    if (paperconfFile.isEmpty() && papersize.isNull())
-        return; // the system's own file would be read
-    QCOMPARE(int(systempaper::defaultPaper().id()), paper);
+    const Environment configHome("XDG_CONFIG_HOME", QFile::encodeName(config));
+    const Environment all("LC_ALL", QByteArray());
+    const Environment paperLocale("LC_PAPER", locale);
+    const Environment localePath("LOCPATH", QFile::encodeName(locales));
+    QCOMPARE(describe(systempaper::defaultPaper()),
+             libpaper.majorVersion() < 2 ? libpaper1 : libpaper2);
+}
+
+// Sizes in PostScript points, as the paper library gives them.
+void TestSaveAsPdf::paperOfSize_data() {
+    QTest::addColumn<QSizeF>("points");
+    QTest::addColumn<QString>("paper");
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("A4") << QSizeF(595.276, 841.89) << "A4";
+    QTest::newRow("A4 across") << QSizeF(841.89, 595.276) << "A4";
+    QTest::newRow("Letter") << QSizeF(612, 792) << "Letter";
+    QTest::newRow("Legal") << QSizeF(612, 1008) << "Legal";
+    QTest::newRow("Half Letter") << QSizeF(396, 612) << "Statement";
+    QTest::newRow("a size of its own") << QSizeF(300, 500) << "300 x 500 pt";
+    QTest::newRow("a size of its own, across") << QSizeF(500, 300) << "300 x 500 pt";
+    QTest::newRow("the largest PDF page") << QSizeF(14400, 14400) << "14400 x 14400 pt";
+    QTest::newRow("larger than a PDF page") << QSizeF(14401, 20000) << "A4";
+    QTest::newRow("no room inside the margins") << QSizeF(72, 792) << "A4";
+    QTest::newRow("no size") << QSizeF(0, 0) << "A4";
+    QTest::newRow("negative") << QSizeF(-612, -792) << "A4";
+    QTest::newRow("not a number") << QSizeF(nan, 792) << "A4";
+}
+
+void TestSaveAsPdf::paperOfSize() {
+    QFETCH(QSizeF, points);
+    QFETCH(QString, paper);
+    QCOMPARE(describe(systempaper::paperOfSize(points)), paper);
 }
 
 void TestSaveAsPdf::dialogStartsInTheDocumentsFolder() {
@@ -360,7 +484,8 @@ void TestSaveAsPdf::failedSaveLeavesNoHalfFile() {
         if (asUser) {
             user.emplace();
             if (!user->canReach(m_fixture->path()))
-                QFAIL("root could not act as the user nobody, so the permission row proves nothing");
+                QFAIL(
+                    "root could not act as the user nobody, so the permission row proves nothing");
         }
         test::press(*window, "cmdPrint");
     }
