@@ -7,6 +7,7 @@
 #include "ui/editor/PatternNameValidator.h"
 #include "ui/look/WindowLook.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/GreyControls.h"
 #include "ui/widgets/PictureCell.h"
 #include "ui/widgets/ScreenRatioWatcher.h"
 
@@ -74,12 +75,11 @@ void PatternEditor::createControls() {
 
     QLabel* nameCaption = makeLabel(this, kNameCaption.objectName,
                                     QStringLiteral("Give your pattern a name:"), kNameCaption.rect);
-    m_nameField = new QLineEdit(this);
+    m_nameField = new LineEditOnGrey(this);
     m_nameField->setObjectName(QLatin1String(kNameField.objectName));
     m_nameField->setGeometry(kNameField.rect);
     m_nameField->setMaxLength(kPatternNameLength);
     m_nameField->setValidator(new PatternNameValidator(m_nameField));
-    useLightControlColours(m_nameField);
     QLabel* lengthCaption =
         makeLabel(this, kLengthCaption.objectName,
                   QStringLiteral("%1 characters max").arg(kPatternNameLength), kLengthCaption.rect);

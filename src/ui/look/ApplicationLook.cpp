@@ -18,11 +18,15 @@ void setApplicationLook() {
     FixedLayoutStyle::install({&MainWindow::staticMetaObject, &PatternEditor::staticMetaObject});
     // The main window and the editor stand on the grey, and so do their
     // captions, with the colours the theme gives their kinds; the options
-    // draw their circles as on a light desktop, to read right on the grey.
+    // and fields draw their grounds as on a light desktop, to read right on
+    // the grey.
     for (const QMetaObject* kind : {&MainWindow::staticMetaObject, &PatternEditor::staticMetaObject,
                                     &GreyCaption::staticMetaObject})
         useGreyBackground(*kind);
-    useLightControlColours(GreyOption::staticMetaObject);
+    for (const QMetaObject* kind :
+         {&GreyOption::staticMetaObject, &ComboBoxOnGrey::staticMetaObject,
+          &LineEditOnGrey::staticMetaObject})
+        useLightControlColours(*kind);
     // The help document is a page: ink on paper.
     usePaperForText(HelpView::staticMetaObject);
 }

@@ -112,10 +112,6 @@ void useLightControlColours(const QMetaObject& kind) {
     useClassColours(kind, lightControlPalette);
 }
 
-void useLightControlColours(QWidget* control) {
-    control->setPalette(lightControlPalette(control->palette()));
-}
-
 void usePaperForText(const QMetaObject& viewKind) {
     useClassColours(viewKind, paperTextPalette);
 }

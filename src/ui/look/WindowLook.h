@@ -49,10 +49,9 @@ void useGreyField(QWidget* field);
 // light desktop whatever the theme: a white ground with black text and a
 // black mark, framed in greys that go with the window's, so that the chosen
 // option reads as chosen and the fields belong to the grey around them. The
-// theme's selection colours stay. For every widget of one of the program's
-// classes, set once as useGreyBackground; or for one control.
+// theme's selection colours stay. Set once for each of the program's classes
+// of such controls, as useGreyBackground.
 void useLightControlColours(const QMetaObject& kind);
-void useLightControlColours(QWidget* control);
 
 // Paper: black ink on white, whatever the desktop's theme, for the help
 // document and the printed page.

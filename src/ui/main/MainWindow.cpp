@@ -15,6 +15,7 @@
 #include "ui/print/PrintCommand.h"
 #include "ui/services/Dialogs.h"
 #include "ui/widgets/Controls.h"
+#include "ui/widgets/GreyControls.h"
 #include "ui/widgets/PictureCell.h"
 #include "ui/widgets/ScreenRatioWatcher.h"
 
@@ -92,7 +93,7 @@ void MainWindow::createControls() {
 void MainWindow::createKeyLine() {
     using namespace mainlayout;
     makeLabel(this, kKeyCaption.objectName, QStringLiteral("Key:"), kKeyCaption.rect);
-    m_keyBox = new QComboBox(this);
+    m_keyBox = new ComboBoxOnGrey(this);
     m_keyBox->setObjectName(QLatin1String(kKeyBox.objectName));
     m_keyBox->setGeometry(kKeyBox.rect);
     m_keyBox->setEditable(true);
@@ -104,7 +105,6 @@ void MainWindow::createKeyLine() {
     m_keyBox->setCurrentIndex(-1);
     m_keyBox->setEditText(QString());
     m_keyBox->setToolTip(QStringLiteral("Select the key."));
-    useLightControlColours(m_keyBox);
 
     makeLabel(this, kPatternCaption.objectName, QStringLiteral("Pattern:"), kPatternCaption.rect);
 }

@@ -14,7 +14,9 @@
 // desktop has no Liberation Sans) can need more: the box then grows to the
 // right by what the caption lacks, as far as the window has room beside it.
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRect>
 
@@ -46,6 +48,20 @@ class GreyOption : public QRadioButton {
     void fitCaption();
 
     QRect m_box;
+};
+
+// The key box and the name field, which stand on the grey with a ground of
+// their own; classes of their own for the same reason as above.
+class ComboBoxOnGrey : public QComboBox {
+    Q_OBJECT
+  public:
+    using QComboBox::QComboBox;
+};
+
+class LineEditOnGrey : public QLineEdit {
+    Q_OBJECT
+  public:
+    using QLineEdit::QLineEdit;
 };
 
 } // namespace fretloom
