@@ -206,11 +206,11 @@ bool MainWindow::start() {
 
 // The key box completes typed text to a key name only when it loses the
 // focus, and View pressed by its access key takes the key before that. So
-// View settles it first: text naming a key in any letter case becomes that key.
+// View settles it first: text naming a key by its name or either of its notes
+// ("eb", " D# ") becomes that key, as the box lists it.
 void MainWindow::settleTypedKey() {
-    const int key = m_keyBox->findText(m_keyBox->currentText(), Qt::MatchFixedString);
-    if (key >= 0)
-        m_keyBox->setCurrentIndex(key);
+    if (const std::optional<int> key = typedKeyOffset(m_keyBox->currentText().toStdString()))
+        m_keyBox->setCurrentIndex(*key); // the box lists the keys in key-list order
 }
 
 void MainWindow::view() {
