@@ -277,6 +277,7 @@ void MainWindow::editCustomPattern() {
         m_editor = new PatternEditor;
         connect(m_editor, &PatternEditor::patternChosen, this, &MainWindow::applyCustomPattern);
         connect(m_editor, &PatternEditor::helpRequested, this, &MainWindow::showHelp);
+        openWhereTheUserWorks(m_editor);
     }
     bringForward(m_editor);
 }
@@ -335,6 +336,12 @@ void MainWindow::drawPicturesAt(double ratio) {
         redraw(cell);
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
         redraw(fretboardCell(cell));
+}
+
+// With more than one screen, the user works on the one this window stands
+// on, which need not be the one a new window would take by itself.
+void MainWindow::openWhereTheUserWorks(QWidget* window) const {
+    centreOnScreen(window, screen());
 }
 
 void MainWindow::bringForward(QWidget* window) {
