@@ -16,6 +16,7 @@
 #include "support/PictureFolder.h"
 #include "support/TopLevelWindows.h"
 #include "ui/editor/PatternEditor.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 #include "ui/widgets/ScreenRatioWatcher.h"
@@ -249,8 +250,8 @@ void TestTwoScreens::eachScreenHasItsOwnRatio() {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
 }
 
-// The editor opens centred on the screen the main window stands on, where
-// the user is working, whichever screen that is.
+// The editor and the help window open centred on the screen the main window
+// stands on, where the user is working, whichever screen that is.
 void TestTwoScreens::windowsOpenOnTheMainWindowsScreen_data() {
     QTest::addColumn<QString>("screen");
     QTest::newRow("first screen") << "monitor";
@@ -269,9 +270,12 @@ void TestTwoScreens::windowsOpenOnTheMainWindowsScreen() {
     QCOMPARE(window->screen()->name(), screen);
 
     window->findChild<QPushButton*>("Custom")->click();
+    window->findChild<QPushButton*>("cmdHelp")->click();
     const QList<PatternEditor*> editors = test::topLevelWindows<PatternEditor>(true);
+    const QList<HelpWindow*> help = test::topLevelWindows<HelpWindow>(true);
     QCOMPARE(editors.size(), 1);
-    const QList<QWidget*> opened = {editors.first()};
+    QCOMPARE(help.size(), 1);
+    const QList<QWidget*> opened = {editors.first(), help.first()};
     const QRect area = screenNamed(screen)->availableGeometry();
     for (QWidget* other : opened) {
         QVERIFY(QTest::qWaitForWindowExposed(other));

@@ -291,10 +291,11 @@ void MainWindow::applyCustomPattern(const CustomPatternChoice& pattern) {
 }
 
 void MainWindow::showHelp() {
-    // The help window is a top-level window of its own, placed by the platform;
-    // while it is open, Help only brings it forward, scrolled where it was.
+    // The help window is a top-level window of its own; while it is open,
+    // Help only brings it forward, where it is and scrolled where it was.
     if (!m_help) {
         m_help = new HelpWindow;
+        openWhereTheUserWorks(m_help);
     }
     bringForward(m_help);
 }
