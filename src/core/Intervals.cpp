@@ -35,6 +35,47 @@ constexpr std::array<SlotEntry, kSlotCount> kSlots{{
 constexpr std::array<std::string_view, kPitchClassCount> kKeyNames{
     "C", "C#(Db)", "D", "D#(Eb)", "E", "F", "F#(Gb)", "G", "G#(Ab)", "A", "A#(Bb)", "B"};
 
+// Folds what may differ between two ways of writing one name: letter case,
+// and the sharp and flat signs (UTF-8) against "#" and "b".
+std::string foldedName(std::string_view name) {
+    constexpr std::string_view kSharpSign = "\u266f";
+    constexpr std::string_view kFlatSign = "\u266d";
+    std::string folded;
+    while (!name.empty()) {
+        if (name.substr(0, kSharpSign.size()) == kSharpSign) {
+            folded += '#';
+            name.remove_prefix(kSharpSign.size());
+        } else if (name.substr(0, kFlatSign.size()) == kFlatSign) {
+            folded += 'b';
+            name.remove_prefix(kFlatSign.size());
+        } else {
+            const char c = name.front();
+            folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            name.remove_prefix(1);
+        }
+    }
+    return folded;
+}
+
+std::string_view withoutSurroundingSpaces(std::string_view text) {
+    constexpr std::string_view kSpaces = " \t";
+    const std::size_t first = text.find_first_not_of(kSpaces);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(kSpaces) - first + 1);
+}
+
+// A key of two notes is listed as "C#(Db)": its whole name, then each note's.
+bool namesKey(std::string_view folded, std::string_view keyName) {
+    if (folded == foldedName(keyName))
+        return true;
+    const std::size_t open = keyName.find('(');
+    if (open == std::string_view::npos || keyName.back() != ')')
+        return false;
+    return folded == foldedName(keyName.substr(0, open)) ||
+           folded == foldedName(keyName.substr(open + 1, keyName.size() - open - 2));
+}
+
 const SlotEntry& entry(int slot) {
     assert(slot >= 1 && slot <= kSlotCount);
     return kSlots[static_cast<std::size_t>(slot - 1)];
@@ -66,6 +107,15 @@ const std::array<std::string_view, kPitchClassCount>& keyNames() {
 std::optional<int> keyOffset(std::string_view keyName) {
     for (int i = 0; i < kPitchClassCount; ++i) {
         if (kKeyNames[static_cast<std::size_t>(i)] == keyName)
+            return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> typedKeyOffset(std::string_view typed) {
+    const std::string folded = foldedName(withoutSurroundingSpaces(typed));
+    for (int i = 0; i < kPitchClassCount; ++i) {
+        if (namesKey(folded, kKeyNames[static_cast<std::size_t>(i)]))
             return i;
     }
     return std::nullopt;

@@ -42,6 +42,12 @@ std::string_view slotPicture(int slot, ViewMode mode, bool member);
 const std::array<std::string_view, kPitchClassCount>& keyNames();
 std::optional<int> keyOffset(std::string_view keyName);
 
+// The key offset of the key a typed text names: its key name ("D#(Eb)") or
+// either note name of it ("D#", "Eb"), in any letter case, with the sharp and
+// flat written as "#" and "b" or as "♯" and "♭", spaces around it
+// allowed. Nothing for any other text. `typed` is UTF-8.
+std::optional<int> typedKeyOffset(std::string_view typed);
+
 // Slot in which a note of pitch class p falls in a key with key offset o.
 int slotOfPitchClass(int pitchClass, int keyOffset);
 

@@ -16,6 +16,8 @@ class TestIntervals : public QObject {
     void pictures();
     void spacedLabels();
     void keyOffsets();
+    void typedKeys_data();
+    void typedKeys();
     void slotOfPitchClass_data();
     void slotOfPitchClass();
 };
@@ -90,6 +92,55 @@ void TestIntervals::keyOffsets() {
     QVERIFY(!keyOffset("C "));
     for (int i = 0; i < 12; ++i)
         QCOMPARE(keyOffset(keyNames()[std::size_t(i)]), i);
+}
+
+void TestIntervals::typedKeys_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key"); // -1: names no key
+
+    QTest::newRow("C") << "C" << 0;
+    QTest::newRow("c") << "c" << 0;
+    QTest::newRow("B") << "B" << 11;
+    QTest::newRow("Db") << "Db" << 1;
+    QTest::newRow("Eb") << "Eb" << 3;
+    QTest::newRow("Gb") << "Gb" << 6;
+    QTest::newRow("Ab") << "Ab" << 8;
+    QTest::newRow("Bb") << "Bb" << 10;
+    QTest::newRow("eb") << "eb" << 3;
+    QTest::newRow("EB") << "EB" << 3;
+    QTest::newRow("bb") << "bb" << 10;
+    QTest::newRow("D#") << "D#" << 3;
+    QTest::newRow("d#") << "d#" << 3;
+    QTest::newRow("a#") << "a#" << 10;
+    QTest::newRow("flat sign") << "E\u266d" << 3;
+    QTest::newRow("flat sign, lower case") << "b\u266d" << 10;
+    QTest::newRow("sharp sign") << "F\u266f" << 6;
+    QTest::newRow("spaces around") << " C " << 0;
+    QTest::newRow("spaces and a tab around a flat") << "  \tGb " << 6;
+    QTest::newRow("whole name") << "D#(Eb)" << 3;
+    QTest::newRow("whole name, any case") << "g#(AB)" << 8;
+    QTest::newRow("whole name with signs") << "C\u266f(D\u266d)" << 1;
+    QTest::newRow("whole name, spaces around") << " A#(Bb) " << 10;
+
+    QTest::newRow("H") << "H" << -1;
+    QTest::newRow("E#b") << "E#b" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("spaces only") << "   " << -1;
+    QTest::newRow("Ebb") << "Ebb" << -1;
+    QTest::newRow("a space inside") << "E b" << -1;
+    QTest::newRow("a name the list does not show: E#") << "E#" << -1;
+    QTest::newRow("a name the list does not show: Cb") << "Cb" << -1;
+    QTest::newRow("the names swapped") << "Eb(D#)" << -1;
+    QTest::newRow("one name in brackets") << "(Eb)" << -1;
+    QTest::newRow("more after a name") << "G#x" << -1;
+    QTest::newRow("a natural key with a bracket") << "C()" << -1;
+}
+
+void TestIntervals::typedKeys() {
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    const std::optional<int> offset = typedKeyOffset(typed.toStdString());
+    QCOMPARE(offset.value_or(-1), key);
 }
 
 void TestIntervals::slotOfPitchClass_data() {

@@ -7,7 +7,8 @@
 // pixel for pixel, what they show when the program runs on one screen of that
 // scale alone, and they follow when moved from one screen to another. The
 // one-screen pictures come from this same test program, run again on one
-// screen scaled with QT_SCALE_FACTOR as the single-scale tests are.
+// screen scaled with QT_SCALE_FACTOR as the single-scale tests are. A window
+// opened from the main window opens on the main window's screen.
 
 #include "core/Fretboard.h"
 #include "support/EditorControls.h"
@@ -15,6 +16,7 @@
 #include "support/PictureFolder.h"
 #include "support/TopLevelWindows.h"
 #include "ui/editor/PatternEditor.h"
+#include "ui/help/HelpWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 #include "ui/widgets/ScreenRatioWatcher.h"
@@ -187,6 +189,8 @@ class TestTwoScreens : public QObject {
     void initTestCase();
 
     void eachScreenHasItsOwnRatio();
+    void windowsOpenOnTheMainWindowsScreen_data();
+    void windowsOpenOnTheMainWindowsScreen();
     void windowsDrawForTheScreenTheyStandOn_data();
     void windowsDrawForTheScreenTheyStandOn();
     void aMoveReadsEachShownPictureOnce();
@@ -246,6 +250,42 @@ void TestTwoScreens::eachScreenHasItsOwnRatio() {
     QCOMPARE(qApp->devicePixelRatio(), 2.0);
 }
 
+// The editor and the help window open centred on the screen the main window
+// stands on, where the user is working, whichever screen that is.
+void TestTwoScreens::windowsOpenOnTheMainWindowsScreen_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("first screen") << "monitor";
+    QTest::newRow("second screen") << "laptop";
+    QTest::newRow("third screen") << "tablet";
+}
+
+void TestTwoScreens::windowsOpenOnTheMainWindowsScreen() {
+    QFETCH(QString, screen);
+    test::MainWindowFixture fixture;
+    auto window = fixture.makeWindow({.load = false});
+    window->setScreen(screenNamed(screen));
+    QVERIFY(window->start());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(window->screen()->name(), screen);
+
+    window->findChild<QPushButton*>("Custom")->click();
+    window->findChild<QPushButton*>("cmdHelp")->click();
+    const QList<PatternEditor*> editors = test::topLevelWindows<PatternEditor>(true);
+    const QList<HelpWindow*> help = test::topLevelWindows<HelpWindow>(true);
+    QCOMPARE(editors.size(), 1);
+    QCOMPARE(help.size(), 1);
+    const QList<QWidget*> opened = {editors.first(), help.first()};
+    const QRect area = screenNamed(screen)->availableGeometry();
+    for (QWidget* other : opened) {
+        QVERIFY(QTest::qWaitForWindowExposed(other));
+        QCOMPARE(other->screen()->name(), screen);
+        // Placed before it is shown, when it has no frame yet.
+        QCOMPARE(other->pos(), area.topLeft() + QPoint((area.width() - other->width()) / 2,
+                                                       (area.height() - other->height()) / 2));
+    }
+}
+
 void TestTwoScreens::compareWith(const QString& screenName, const Scene& scene,
                                  const QString& when) {
     const Shown& expected = m_oneScreen[screenName];
@@ -289,9 +329,8 @@ void TestTwoScreens::windowsDrawForTheScreenTheyStandOn() {
         QSKIP("this Qt's offscreen platform draws a window at 1 on any screen");
     Scene scene;
     QVERIFY(scene.start(screenNamed(from)));
-    // The editor opens on a screen of its own choosing; the user takes it beside the main window.
-    moveOnto(scene.editor(), from);
-    QTRY_COMPARE(scene.editor()->screen()->name(), from);
+    // The editor opens on the main window's screen, drawn for it.
+    QCOMPARE(scene.editor()->screen()->name(), from);
     compareWith(from, scene, "at first");
     if (QTest::currentTestFailed())
         return;

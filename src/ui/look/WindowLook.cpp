@@ -129,8 +129,9 @@ QIcon programIcon() {
     return icon;
 }
 
-void centreOnScreen(QWidget* window) {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+void centreOnScreen(QWidget* window, QScreen* screen) {
+    if (!screen)
+        screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();

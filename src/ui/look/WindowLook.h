@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QIcon>
 
+class QScreen;
 class QWidget;
 struct QMetaObject;
 
@@ -65,8 +66,10 @@ void usePaperForText(const QMetaObject& viewKind);
 // The window icon shared by all of the program's windows, drawn once.
 QIcon programIcon();
 
-// Centres a top-level window on its screen's available area. The program
-// places its windows itself: there may be no window manager to do it.
-void centreOnScreen(QWidget* window);
+// Centres a top-level window on a screen's available area: `screen`, or the
+// window's own when none is given. The program places its windows itself:
+// there may be no window manager to do it. (On Wayland the desktop places
+// every window and takes no position from the program.)
+void centreOnScreen(QWidget* window, QScreen* screen = nullptr);
 
 } // namespace fretloom

@@ -207,11 +207,11 @@ bool MainWindow::start() {
 
 // The key box completes typed text to a key name only when it loses the
 // focus, and View pressed by its access key takes the key before that. So
-// View settles it first: text naming a key in any letter case becomes that key.
+// View settles it first: text naming a key by its name or either of its notes
+// ("eb", " D# ") becomes that key, as the box lists it.
 void MainWindow::settleTypedKey() {
-    const int key = m_keyBox->findText(m_keyBox->currentText(), Qt::MatchFixedString);
-    if (key >= 0)
-        m_keyBox->setCurrentIndex(key);
+    if (const std::optional<int> key = typedKeyOffset(m_keyBox->currentText().toStdString()))
+        m_keyBox->setCurrentIndex(*key); // the box lists the keys in key-list order
 }
 
 void MainWindow::view() {
@@ -278,6 +278,7 @@ void MainWindow::editCustomPattern() {
         m_editor = new PatternEditor;
         connect(m_editor, &PatternEditor::patternChosen, this, &MainWindow::applyCustomPattern);
         connect(m_editor, &PatternEditor::helpRequested, this, &MainWindow::showHelp);
+        openWhereTheUserWorks(m_editor);
     }
     bringForward(m_editor);
 }
@@ -291,10 +292,11 @@ void MainWindow::applyCustomPattern(const CustomPatternChoice& pattern) {
 }
 
 void MainWindow::showHelp() {
-    // The help window is a top-level window of its own, placed by the platform;
-    // while it is open, Help only brings it forward, scrolled where it was.
+    // The help window is a top-level window of its own; while it is open,
+    // Help only brings it forward, where it is and scrolled where it was.
     if (!m_help) {
         m_help = new HelpWindow;
+        openWhereTheUserWorks(m_help);
     }
     bringForward(m_help);
 }
@@ -336,6 +338,12 @@ void MainWindow::drawPicturesAt(double ratio) {
         redraw(cell);
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
         redraw(fretboardCell(cell));
+}
+
+// With more than one screen, the user works on the one this window stands
+// on, which need not be the one a new window would take by itself.
+void MainWindow::openWhereTheUserWorks(QWidget* window) const {
+    centreOnScreen(window, screen());
 }
 
 void MainWindow::bringForward(QWidget* window) {

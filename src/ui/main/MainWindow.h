@@ -89,6 +89,8 @@ class MainWindow : public QWidget {
     void reportMissingPicture(const QString& what);
     // Every cell keeps its picture, read again for a screen of another ratio.
     void drawPicturesAt(double ratio);
+    // Centres a window opened from here on this window's screen.
+    void openWhereTheUserWorks(QWidget* window) const;
     static void bringForward(QWidget* window);
     // The editor and the help window, opened from here, close with the main window.
     void closeCompanionWindows();

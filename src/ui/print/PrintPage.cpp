@@ -23,16 +23,21 @@ QFont taglineFont() {
 }
 
 // A text that keeps its left edge and widens to the right with its text, one
-// line high also while empty; what reaches past the page's right edge is cut
-// off there.
-PrintPage::Text growingText(const ControlPlace& place, const QFont& font, const QString& text) {
+// line high also while empty; what reaches past `rightEdge` (the page's
+// right edge unless said otherwise) is cut off there.
+PrintPage::Text growingText(const ControlPlace& place, const QFont& font, const QString& text,
+                            int rightEdge = PrintPage::kWidth) {
     const QFontMetrics metrics(font);
     const int width =
-        std::min(metrics.horizontalAdvance(text), PrintPage::kWidth - place.rect.left());
+        std::clamp(metrics.horizontalAdvance(text), 0, std::max(0, rightEdge - place.rect.left()));
     return {QString::fromLatin1(place.objectName),
             QRect(place.rect.topLeft(),
                   QSize(width, std::max(printlayout::kLineHeight, metrics.height()))),
             font, text};
+}
+
+ControlPlace movedRight(const ControlPlace& place, int by) {
+    return {place.objectName, place.rect.translated(by, 0)};
 }
 
 } // namespace
@@ -42,12 +47,17 @@ PrintPage::PrintPage(const PrintPageContent& content) : m_content(content) {
     const QString formulaCaption = QStringLiteral("Formula:");
     const QString tagline = QStringLiteral("Fretloom");
     const QFontMetrics taglineMetrics(taglineFont());
+    // A long pattern name moves "Formula:" and the formula right instead of
+    // running into them.
+    const int shift =
+        printlayout::formulaShift(QFontMetrics(caption).horizontalAdvance(content.patternName));
+    const ControlPlace captionPlace = movedRight(printlayout::kFormulaCaption, shift);
     m_texts = {
         growingText(printlayout::kKey, caption, content.key),
-        growingText(printlayout::kPatternName, caption, content.patternName),
-        {QString::fromLatin1(printlayout::kFormulaCaption.objectName),
-         printlayout::kFormulaCaption.rect, caption, formulaCaption},
-        growingText(printlayout::kFormula, caption, content.formulaText),
+        growingText(printlayout::kPatternName, caption, content.patternName,
+                    captionPlace.rect.left() - printlayout::kNameGap),
+        {QString::fromLatin1(captionPlace.objectName), captionPlace.rect, caption, formulaCaption},
+        growingText(movedRight(printlayout::kFormula, shift), caption, content.formulaText),
         // The program's name, as large as its text.
         {QString::fromLatin1(printlayout::kTagline.objectName),
          QRect(printlayout::kTagline.rect.topLeft(),

@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: The Fretloom developers
 
 # The built program in a real X window: Help twice gives one help window of
-# the right size, the main window still works beside it, and Exit with the
-# help window open ends the program, with status 0.
+# the right size, centred, the main window still works beside it, and Exit
+# with the help window open ends the program, with status 0.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../../support/xvfb.sh"
@@ -21,8 +21,9 @@ press 488 264                                   # Help
 help=$(wait_for_window "Fretloom Help")
 eval "$(xdotool getwindowgeometry --shell "$help")"
 [ "$WIDTH" -eq 312 ] && [ "$HEIGHT" -eq 302 ] || { echo "help window is ${WIDTH}x$HEIGHT"; exit 1; }
-# Placed by the platform, not centred by the program.
-[ "$X" -ne $(( (1280 - 312) / 2 )) ] || { echo "help window centred"; exit 1; }
+# Centred on the main window's screen, the only one here.
+[ "$X" -eq $(( (1280 - 312) / 2 )) ] && [ "$Y" -eq $(( (1024 - 302) / 2 )) ] ||
+    { echo "help window not centred: $X,$Y"; exit 1; }
 
 press 488 264                                   # Help again
 count=$(xdotool search --onlyvisible --name '^Fretloom Help$' | wc -l)

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: The Fretloom developers
-# The built program in a real X window: a key name typed into the key box in
-# any letter case is viewed whether View is pressed by Alt+V, by Enter or by
-# the mouse; text that names no key gets the message. With no pattern opened,
-# View marks the key's notes with the root ring alone.
+# The built program in a real X window: a key typed into the key box by its
+# name or either of its notes, in any letter case, is viewed whether View is
+# pressed by Alt+V, by Enter or by the mouse; text that names no key gets the
+# message. With no pattern opened, View marks the key's notes with the root
+# ring alone.
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../../support/xvfb.sh"
@@ -89,8 +90,13 @@ type_key "f"
 xdotool mousemove $((MX + 136)) $((MY + 264)) click 1
 expect_view "f, click View" 1 12
 
-# Text that completes to no key name.
-for text in "h" "db"; do
+# A key typed by its flat name.
+type_key "bb"
+xdotool key alt+v
+expect_view "bb, Alt+V" 6 1
+
+# Text that names no key.
+for text in "h" "ebb"; do
     type_key "$text"
     xdotool key alt+v
     close_message || { echo "$text: no message, or it stayed"; fail=1; }

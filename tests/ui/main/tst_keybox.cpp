@@ -64,8 +64,14 @@ void TestKeyBox::typedKeyIsViewed_data() {
         row("c#", "C#(Db)"); // the box completes the rest of the name
         row("a#(bb)", "A#(Bb)");
         row("F#(GB)", "F#(Gb)");
+        row("Bb", "A#(Bb)");
+        row("db", "C#(Db)");
+        row("EB", "D#(Eb)");
+        row(" c ", "C");
+        row(" ab", "G#(Ab)");
         row("h", "");
-        row("db", "");
+        row("ebb", "");
+        row("e#b", "");
         row("g#x", "");
         row("", "");
     }

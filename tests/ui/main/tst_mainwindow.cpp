@@ -332,7 +332,7 @@ void TestMainWindow::viewWithoutKnownKey_data() {
                                                        << "";
     QTest::newRow("empty key") << "" << kMajor;
     QTest::newRow("typed text") << "H" << kMajor;
-    QTest::newRow("part of a key name") << "C#" << kMajor;
+    QTest::newRow("part of a key name") << "C#(D" << kMajor;
 }
 
 void TestMainWindow::viewWithoutKnownKey() {

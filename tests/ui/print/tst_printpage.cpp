@@ -13,6 +13,7 @@
 #include "ui/print/PagePainting.h"
 #include "ui/print/PaperPictures.h"
 #include "ui/print/PrintPage.h"
+#include "ui/print/PrintPageLayout.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
@@ -131,6 +132,11 @@ class TestPrintPage : public QObject {
     void fixedLabels();
     void labelsCopiedFromMainWindow_data();
     void labelsCopiedFromMainWindow();
+    void formulaShift_data();
+    void formulaShift();
+    void longNameMovesTheFormulaRight_data();
+    void longNameMovesTheFormulaRight();
+    void longNameOnTheSheet();
     void markupIsShownLiterally();
     void cellsShareMainWindowPictures_data();
     void cellsShareMainWindowPictures();
@@ -260,9 +266,6 @@ void TestPrintPage::labelsCopiedFromMainWindow_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("formula");
 
-    const QString widestName(24, QLatin1Char('W'));
-    const QString longName =
-        "Phrygian dominant with an added major third and a sharp ninth, as played in flamenco";
     const QString spacedChromatic = "1 b2 2 b3 3 4 b5 5 b6 6 b7 7";
     QTest::newRow("start-up") << MainWindowState{} << ""
                               << ""
@@ -295,18 +298,6 @@ void TestPrintPage::labelsCopiedFromMainWindow_data() {
                                << ""
                                << "Ionian"
                                << "";
-    QTest::newRow("widest 24-character name") << MainWindowState{.mask = kMajor,
-                                                                 .key = "G#(Ab)",
-                                                                 .numbers = false,
-                                                                 .view = true,
-                                                                 .nameAfterView = widestName}
-                                              << "G#(Ab)" << widestName << "1234567";
-    QTest::newRow("name past the right edge") << MainWindowState{.mask = kMajor,
-                                                                 .key = "E",
-                                                                 .numbers = false,
-                                                                 .view = true,
-                                                                 .nameAfterView = longName}
-                                              << "E" << longName << "1234567";
     QTest::newRow("the editor's spaced chromatic formula")
         << MainWindowState{.mask = "111111111111",
                            .key = "F",
@@ -360,13 +351,162 @@ void TestPrintPage::labelsCopiedFromMainWindow() {
         if (e.text.isEmpty())
             QCOMPARE(label.rect.width(), 0);
     }
-    // The long texts do reach the edge and are cut there.
-    const QString tag = QTest::currentDataTag();
-    if (tag == "name past the right edge") {
-        const PrintPage::Text cut = page.text("Label2");
-        QCOMPARE(cut.rect.right(), 628);
-        QVERIFY(QFontMetrics(cut.font).horizontalAdvance(cut.text) > cut.rect.width());
+}
+
+// "Formula:" and the formula stay at their places while the pattern name ends
+// a gap before the caption; a wider name moves them right by as much as it
+// needs, and never so far that the caption leaves the page.
+void TestPrintPage::formulaShift_data() {
+    QTest::addColumn<int>("nameWidth");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("no name") << 0 << 0;
+    QTest::newRow("ends the gap before the caption") << 328 - 9 - 88 << 0;
+    QTest::newRow("a pixel wider") << 328 - 9 - 88 + 1 << 1;
+    QTest::newRow("a hundred pixels wider") << 328 - 9 - 88 + 100 << 100;
+    QTest::newRow("the caption at the page's right edge") << 629 - 79 - 9 - 88 << 629 - 79 - 328;
+    QTest::newRow("wider than the page") << 1000 << 629 - 79 - 328;
+}
+
+void TestPrintPage::formulaShift() {
+    QFETCH(int, nameWidth);
+    QFETCH(int, shift);
+    QCOMPARE(printlayout::formulaShift(nameWidth), shift);
+}
+
+// The page of a long pattern name: the whole name, then "Formula:" and the
+// formula just clear of it, all on the page; a short name leaves them where
+// they stand. A name longer than a pattern holds is cut before "Formula:".
+void TestPrintPage::longNameMovesTheFormulaRight_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("caption"); // where "Formula:" goes: kept, moved or edge
+
+    QTest::newRow("short name") << "Ionian (major)"
+                                << "1234567"
+                                << "kept";
+    QTest::newRow("no name") << ""
+                             << "1"
+                             << "kept";
+    QTest::newRow("24 capitals") << "MINOR PENTATONIC WORKOUT"
+                                 << "1b345b7"
+                                 << "moved";
+    QTest::newRow("24 W, a wide capital") << QString(24, QLatin1Char('W')) << "1234567"
+                                          << "moved";
+    QTest::newRow("longer than a pattern holds")
+        << "Phrygian dominant with an added major third and a sharp ninth, as played in flamenco"
+        << "1b234b56b7"
+        << "edge";
+}
+
+void TestPrintPage::longNameMovesTheFormulaRight() {
+    QFETCH(QString, name);
+    QFETCH(QString, formula);
+    QFETCH(QString, caption);
+    const PrintPage page(
+        {.key = "G#(Ab)", .patternName = name, .formulaText = formula, .board = {}});
+    const PrintPage::Text nameText = page.text("Label2");
+    const PrintPage::Text captionText = page.text("Label3");
+    const PrintPage::Text formulaText = page.text("lblFormula");
+    const QFontMetrics metrics(nameText.font);
+    const int nameWidth = metrics.horizontalAdvance(name);
+
+    // The name keeps its place; the caption keeps its size, and the formula
+    // its distance from the caption.
+    QCOMPARE(nameText.rect.topLeft(), QPoint(88, 136));
+    QCOMPARE(captionText.rect.size(), QSize(79, 15));
+    QCOMPARE(captionText.rect.top(), 136);
+    QCOMPARE(formulaText.rect.topLeft(), captionText.rect.topLeft() + QPoint(88, 0));
+    if (caption == "kept") {
+        QCOMPARE(captionText.rect.left(), 328);
+    } else if (caption == "moved") {
+        // Just clear of the whole name, by the gap the caption keeps from the formula.
+        QCOMPARE(nameText.rect.width(), nameWidth);
+        QCOMPARE(captionText.rect.left(), 88 + nameWidth + 9);
+    } else {
+        QCOMPARE(captionText.rect.right(), 628);
+        QCOMPARE(nameText.rect.right() + 1 + 9, captionText.rect.left());
+        QVERIFY(nameText.rect.width() < nameWidth);
     }
+    // The name's box ends before "Formula:"; both lie on the page, and so
+    // does the whole formula of a name a pattern can hold.
+    QVERIFY(nameText.rect.right() < captionText.rect.left());
+    QVERIFY(page.rect().contains(nameText.rect) || nameText.rect.width() == 0);
+    QVERIFY(page.rect().contains(captionText.rect));
+    if (caption != "edge") {
+        QVERIFY(page.rect().contains(formulaText.rect));
+        QCOMPARE(formulaText.rect.width(), metrics.horizontalAdvance(formula));
+    }
+
+    // As painted: the name's run of text ends before the caption's begins.
+    const Painted painted = paint(page, m_fixture->loader());
+    const auto drawn = [&painted](const QRect& box) {
+        for (const auto& text : painted.device->texts)
+            if (text.clip == QRectF(box))
+                return text;
+        return test::RecordingPaintDevice::Text{};
+    };
+    const auto captionDrawn = drawn(captionText.rect);
+    QCOMPARE(captionDrawn.text, "Formula:");
+    QCOMPARE(captionDrawn.baseline.x(), captionText.rect.left());
+    if (!name.isEmpty()) {
+        const auto nameDrawn = drawn(nameText.rect);
+        QCOMPARE(nameDrawn.baseline.x(), 88);
+        QVERIFY(nameDrawn.clip.right() < captionDrawn.baseline.x());
+        if (caption != "edge")
+            QVERIFY(88 + QFontMetricsF(nameDrawn.font).horizontalAdvance(name) <
+                    captionDrawn.baseline.x());
+    }
+}
+
+// The widest name a user can give a pattern, printed: "Formula:" and the
+// formula stand clear of it on the sheet, in the order they are read.
+void TestPrintPage::longNameOnTheSheet() {
+    QTemporaryDir out;
+    const QString pdf = out.filePath("page.pdf");
+    PdfFilePrinter printer(pdf);
+    auto window = makeWindowWithProgramPictures(&printer);
+    const QString name(24, QLatin1Char('W'));
+    bringInto(*window, {.mask = kMajor, .key = "C", .view = true, .nameAfterView = name});
+    test::press(*window, "cmdPrint");
+    QVERIFY2(m_fixture->dialogs().messages.isEmpty(),
+             qPrintable(m_fixture->dialogs().messages.value(0).text));
+    const QString text = test::pdfText(pdf);
+    QVERIFY2(text.contains(QRegularExpression("C\\s+W{24}\\s+Formula:\\s+1234567")),
+             qPrintable(text));
+
+    const double dpi = kPdfDpi * 4 / 20; // a page pixel 4 x 4 sheet pixels on A4
+    const QImage sheet = test::renderPdf(pdf, dpi);
+    QVERIFY(!sheet.isNull());
+    const test::PageOnSheet place = test::locatePage(*window, sheet);
+    QVERIFY2(qAbs(place.scale - 4) < 0.01, qPrintable(QString::number(place.scale)));
+
+    // The whole name, white, then "Formula:" and the whole formula.
+    const PrintPage page(window->printPageContent());
+    const PrintPage::Text nameText = page.text("Label2");
+    const QRect captionBox = page.text("Label3").rect;
+    const PrintPage::Text formulaText = page.text("lblFormula");
+    const QFontMetrics metrics(nameText.font);
+    const int nameEnd = 88 + metrics.horizontalAdvance(name);
+    const int formulaEnd = formulaText.rect.left() + metrics.horizontalAdvance("1234567");
+    const auto inkIn = [&](const QRect& area) {
+        return test::inkBounds(sheet, place.toSheet(area.adjusted(0, -4, 0, 4)));
+    };
+    QVERIFY(nameEnd < captionBox.left());
+    QVERIFY(formulaEnd < page.size().width());
+    // Up to the last letter of each, give or take its side bearing.
+    const auto endsAt = [&](const QRect& ink, int end) {
+        return qAbs(ink.right() - place.toSheet(QRect(end, 136, 1, 1)).left()) <= 2 * 4;
+    };
+    QVERIFY(endsAt(inkIn(QRect(88, 136, nameEnd - 88, 20)), nameEnd));
+    // White after the name's end and before the caption.
+    QVERIFY(inkIn(QRect(nameEnd, 136, 9, 20)).isEmpty());
+    QVERIFY(inkIn(QRect(captionBox.left() - 9, 136, 9, 20)).isEmpty());
+    // The caption's box holds "Formula:" alone.
+    const QRect captionInk = inkIn(captionBox);
+    QVERIFY(captionInk.left() <= place.toSheet(captionBox).left() + 2 * 4);
+    QVERIFY(endsAt(captionInk, captionBox.left() + metrics.horizontalAdvance("Formula:")));
+    QVERIFY(endsAt(inkIn(QRect(formulaText.rect.left(), 136, 629 - formulaText.rect.left(), 20)),
+                   formulaEnd));
 }
 
 void TestPrintPage::markupIsShownLiterally() {
