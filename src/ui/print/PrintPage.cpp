@@ -51,13 +51,21 @@ PrintPage::PrintPage(const PrintPageContent& content) : m_content(content) {
     // running into them.
     const int shift =
         printlayout::formulaShift(QFontMetrics(caption).horizontalAdvance(content.patternName));
-    const ControlPlace captionPlace = movedRight(printlayout::kFormulaCaption, shift);
+    ControlPlace captionPlace = movedRight(printlayout::kFormulaCaption, shift);
+    // A face wider than the one the page was made for widens the caption's box
+    // to its text, and the formula keeps as much white after it as a long name
+    // keeps before it.
+    const int captionWidth = QFontMetrics(caption).horizontalAdvance(formulaCaption);
+    captionPlace.rect.setWidth(std::max(captionPlace.rect.width(), captionWidth));
+    ControlPlace formulaPlace = movedRight(printlayout::kFormula, shift);
+    formulaPlace.rect.moveLeft(std::max(
+        formulaPlace.rect.left(), captionPlace.rect.left() + captionWidth + printlayout::kNameGap));
     m_texts = {
         growingText(printlayout::kKey, caption, content.key),
         growingText(printlayout::kPatternName, caption, content.patternName,
                     captionPlace.rect.left() - printlayout::kNameGap),
         {QString::fromLatin1(captionPlace.objectName), captionPlace.rect, caption, formulaCaption},
-        growingText(movedRight(printlayout::kFormula, shift), caption, content.formulaText),
+        growingText(formulaPlace, caption, content.formulaText),
         // The program's name, as large as its text.
         {QString::fromLatin1(printlayout::kTagline.objectName),
          QRect(printlayout::kTagline.rect.topLeft(),
