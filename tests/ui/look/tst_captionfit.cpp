@@ -4,9 +4,12 @@
 // Every caption fits its box, whatever font the desktop sets. CTest runs this
 // at the desktop's defaults, with a font resolution of 144 dots an inch and no
 // window scaling, and at 125 %, 150 % and 200 %; each run also tries a
-// 12-point application font.
+// 12-point application font. It runs again with each common sans-serif face
+// standing in for Liberation Sans (FRETLOOM_EXPECTED_FACE names the face the
+// windows must then be drawn in).
 
 #include "support/MainWindowFixture.h"
+#include "ui/look/WindowLook.h"
 #include "ui/main/MainWindow.h"
 #include "ui/print/PrintPage.h"
 #include "ui/services/Dialogs.h"
@@ -47,8 +50,8 @@ QString cutOff(QWidget* widget) {
         style.text = option->text();
         const QRect caption =
             option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
-        return tooWide(option->text(), std::min(caption.right(), option->width() - 1) -
-                                           caption.left() + 1);
+        return tooWide(option->text(),
+                       std::min(caption.right(), option->width() - 1) - caption.left() + 1);
     }
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QStyleOptionButton style;
@@ -74,11 +77,12 @@ QString cutOff(QWidget* widget) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->wordWrap()) {
             const int needed = label->heightForWidth(label->width());
-            return needed > label->height() ? QStringLiteral("\"%1\" needs %2 lines of pixels, has %3")
-                                                  .arg(label->text())
-                                                  .arg(needed)
-                                                  .arg(label->height())
-                                            : QString();
+            return needed > label->height()
+                       ? QStringLiteral("\"%1\" needs %2 lines of pixels, has %3")
+                             .arg(label->text())
+                             .arg(needed)
+                             .arg(label->height())
+                       : QString();
         }
         // A caption of several lines needs its widest line and all its lines.
         QString cut;
@@ -110,6 +114,7 @@ QWidget* shownWindow(const char* objectName) {
 class TestCaptionFit : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -124,6 +129,14 @@ class TestCaptionFit : public QObject {
     std::optional<test::MainWindowFixture> m_fixture;
     QFont m_desktopFont;
 };
+
+void TestCaptionFit::initTestCase() {
+    // A face that is not installed would leave another in its place unseen.
+    const QString face = qEnvironmentVariable("FRETLOOM_EXPECTED_FACE");
+    // Qt names the foundry where faces of one name come from several: "Nimbus Sans [urw]".
+    if (!face.isEmpty())
+        QCOMPARE(QFontInfo(dialogFont()).family().section(QStringLiteral(" ["), 0, 0), face);
+}
 
 void TestCaptionFit::init() {
     m_desktopFont = QApplication::font();
@@ -213,7 +226,8 @@ void TestCaptionFit::messageBoxShowsItsWholeText_data() {
         // A file error says why below its text, on one line as wide as the
         // program makes it.
         QTest::addRow("%s font, open failed", font)
-            << twelvePoints << "Text editor" << "Error opening file"
+            << twelvePoints << "Text editor"
+            << "Error opening file"
             << QStringLiteral("Fretloom could not open \u201CIonian.pat\u201D in /home/ana: "
                               "there is no such file.");
         QTest::addRow("%s font, not printed", font)
