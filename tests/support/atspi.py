@@ -10,6 +10,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 
 # The main window's title, with the version the build gives the program, as
@@ -29,11 +30,15 @@ def wait_for(what, find, seconds=10.0):
 
 def frame_named(title):
     for app in pyatspi.Registry.getDesktop(0):
-        if app is None or app.name != "Fretloom":
+        try:
+            if app is None or app.name != "Fretloom":
+                continue
+            for frame in app:
+                if frame is not None and frame.name == title and frame.getState().contains(pyatspi.STATE_SHOWING):
+                    return frame
+        except GLib.Error:
+            # The program ended while it was being read: none of its windows shows.
             continue
-        for frame in app:
-            if frame is not None and frame.name == title and frame.getState().contains(pyatspi.STATE_SHOWING):
-                return frame
     return None
 
 
