@@ -3,7 +3,9 @@
 
 // Screens of different scales side by side, as on a laptop at 150 % or 200 %
 // beside a monitor at 100 %: Qt's offscreen platform makes them from a screen
-// list this test writes. On each screen the main window and the editor show,
+// list this test writes, or, run by twoscreens_x_test.sh, an X server gives
+// three monitors side by side and Qt their scales, as a desktop that scales
+// each monitor does. On each screen the main window and the editor show,
 // pixel for pixel, what they show when the program runs on one screen of that
 // scale alone, and they follow when moved from one screen to another. The
 // one-screen pictures come from this same test program, run again on one
@@ -32,6 +34,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <optional>
 
@@ -65,11 +69,35 @@ QByteArray screenList() {
     return json + "]}";
 }
 
+// Set when the screens come from an X server rather than from the list.
+bool screensFromX() {
+    return qEnvironmentVariable("FRETLOOM_SCREENS") == "x11";
+}
+
+// The screens from left to right, whatever their platform calls them.
+QList<QScreen*> screensLeftToRight() {
+    QList<QScreen*> screens = QGuiApplication::screens();
+    std::sort(screens.begin(), screens.end(), [](const QScreen* a, const QScreen* b) {
+        return a->geometry().x() < b->geometry().x();
+    });
+    return screens;
+}
+
 QScreen* screenNamed(const QString& name) {
-    for (QScreen* screen : QGuiApplication::screens())
-        if (screen->name() == name)
-            return screen;
+    const QList<QScreen*> screens = screensLeftToRight();
+    if (screens.size() != std::size(kScreens))
+        return nullptr;
+    for (std::size_t i = 0; i < std::size(kScreens); ++i)
+        if (name == QLatin1String(kScreens[i].name))
+            return screens[int(i)];
     return nullptr;
+}
+
+// This test's name for the screen a window stands on.
+QString placeOf(const QWidget* window) {
+    const int index = int(screensLeftToRight().indexOf(window->screen()));
+    return index >= 0 && index < int(std::size(kScreens)) ? QString(kScreens[index].name)
+                                                           : window->screen()->name();
 }
 
 // The pixels alone, whatever ratio they were shown at.
@@ -144,6 +172,10 @@ class Scene {
         m_editor = editors.first();
         if (!QTest::qWaitForWindowExposed(m_editor))
             return false;
+        // An X server makes it the active window, with the caret in its
+        // name field, a moment later: every picture is taken after that.
+        if (screensFromX() && !QTest::qWaitForWindowActive(m_editor))
+            return false;
         m_editor->findChild<QRadioButton*>("optNumbers")->click();
         for (int slot : {3, 5, 11, 12})
             test::addButton(*m_editor, slot)->click();
@@ -172,9 +204,17 @@ class Scene {
 };
 
 // Run on one screen: saves what the two windows show as main.png and editor.png.
-int saveOneScreenRun(const QString& folder) {
+// On an X server the editor is the active window, with the caret in its name
+// field: shown steadily, it is the same in every picture taken.
+void holdTheCaret() {
+    QApplication::setCursorFlashTime(0);
+}
+
+// Run on the X server's monitors: the same, opened on the monitor named.
+int saveOneScreenRun(const QString& folder, const QString& screenName = {}) {
     Scene scene;
-    if (!scene.start(QGuiApplication::primaryScreen()))
+    if (!scene.start(screenName.isEmpty() ? QGuiApplication::primaryScreen()
+                                          : screenNamed(screenName)))
         return 1;
     const bool saved = scene.window()->grab().toImage().save(folder + "/main.png") &&
                        scene.editor()->grab().toImage().save(folder + "/editor.png");
@@ -208,8 +248,9 @@ class TestTwoScreens : public QObject {
 
     QTemporaryDir m_runs;
     QHash<QString, Shown> m_oneScreen;
-    // Qt 6.8's offscreen platform draws every window at 1, whatever its
-    // screen says; there windows cannot be moved between scales here.
+    // From Qt 6.6 the offscreen platform draws every window at 1, whatever
+    // its screen says; there windows cannot be moved between scales, and the
+    // X server's screens prove it instead.
     bool m_windowsTakeTheirScreensRatio = false;
 };
 
@@ -220,16 +261,27 @@ void TestTwoScreens::initTestCase() {
     probe.show();
     QVERIFY(QTest::qWaitForWindowExposed(&probe));
     m_windowsTakeTheirScreensRatio = probe.devicePixelRatioF() == 1.5;
+    if (screensFromX())
+        QVERIFY2(m_windowsTakeTheirScreensRatio, "a window on the X server's second screen is "
+                                                 "not drawn at its ratio");
     for (const ScreenPlace& screen : kScreens) {
         const QString folder = m_runs.filePath(screen.name);
         QVERIFY(QDir().mkpath(folder));
         QProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.insert("QT_SCALE_FACTOR", QString::number(screen.ratio));
+        QStringList arguments = {"--one-screen-run", folder};
+        if (screensFromX()) {
+            // Once Qt scales any screen, it draws text unhinted on all of
+            // them, the 100 % one too, as no run on one screen at 100 % does:
+            // there the windows are opened on the same monitors instead.
+            arguments << screen.name;
+        } else {
+            environment.insert("QT_QPA_PLATFORM", "offscreen");
+            environment.insert("QT_SCALE_FACTOR", QString::number(screen.ratio));
+        }
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        run.start(QCoreApplication::applicationFilePath(), {"--one-screen-run", folder});
+        run.start(QCoreApplication::applicationFilePath(), arguments);
         QVERIFY(run.waitForFinished(60000));
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         QCOMPARE(run.exitCode(), 0);
@@ -267,7 +319,7 @@ void TestTwoScreens::windowsOpenOnTheMainWindowsScreen() {
     QVERIFY(window->start());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QCOMPARE(window->screen()->name(), screen);
+    QCOMPARE(placeOf(window.get()), screen);
 
     window->findChild<QPushButton*>("Custom")->click();
     window->findChild<QPushButton*>("cmdHelp")->click();
@@ -279,7 +331,7 @@ void TestTwoScreens::windowsOpenOnTheMainWindowsScreen() {
     const QRect area = screenNamed(screen)->availableGeometry();
     for (QWidget* other : opened) {
         QVERIFY(QTest::qWaitForWindowExposed(other));
-        QCOMPARE(other->screen()->name(), screen);
+        QCOMPARE(placeOf(other), screen);
         // Placed before it is shown, when it has no frame yet.
         QCOMPARE(other->pos(), area.topLeft() + QPoint((area.width() - other->width()) / 2,
                                                        (area.height() - other->height()) / 2));
@@ -296,7 +348,7 @@ void TestTwoScreens::compareWith(const QString& screenName, const Scene& scene,
     } windows[] = {{"main window", scene.window(), expected.main},
                    {"editor", scene.editor(), expected.editor}};
     for (const auto& window : windows) {
-        QCOMPARE(window.window->screen()->name(), screenName);
+        QCOMPARE(placeOf(window.window), screenName);
         const QImage shown = drawnByTheProgram(window.window, rgb(window.window->grab().toImage()));
         if (shown != drawnByTheProgram(window.window, window.image)) {
             const QString saved = m_runs.filePath(
@@ -330,15 +382,15 @@ void TestTwoScreens::windowsDrawForTheScreenTheyStandOn() {
     Scene scene;
     QVERIFY(scene.start(screenNamed(from)));
     // The editor opens on the main window's screen, drawn for it.
-    QCOMPARE(scene.editor()->screen()->name(), from);
+    QCOMPARE(placeOf(scene.editor()), from);
     compareWith(from, scene, "at first");
     if (QTest::currentTestFailed())
         return;
 
     moveOnto(scene.window(), to);
     moveOnto(scene.editor(), to);
-    QTRY_COMPARE(scene.window()->screen()->name(), to);
-    QTRY_COMPARE(scene.editor()->screen()->name(), to);
+    QTRY_COMPARE(placeOf(scene.window()), to);
+    QTRY_COMPARE(placeOf(scene.editor()), to);
     QCoreApplication::processEvents();
     compareWith(to, scene, "moved");
     if (QTest::currentTestFailed())
@@ -359,7 +411,7 @@ void TestTwoScreens::aMoveReadsEachShownPictureOnce() {
     QVERIFY(scene.start(screenNamed("monitor")));
     const int reads = scene.loader().readCount();
     moveOnto(scene.window(), "laptop");
-    QTRY_COMPARE(scene.window()->screen()->name(), QString("laptop"));
+    QTRY_COMPARE(placeOf(scene.window()), QString("laptop"));
     // Shown: the twelve numbers and the five pictures of the nut and the marker row.
     QCOMPARE(scene.loader().readCount(), reads + 12 + 5);
     // Cells that show the same picture share it.
@@ -385,7 +437,7 @@ void TestTwoScreens::aMoveKeepsAPictureThatCannotBeReadNow() {
     broken.write("not a picture");
     broken.close();
     moveOnto(scene.window(), "tablet");
-    QTRY_COMPARE(scene.window()->screen()->name(), QString("tablet"));
+    QTRY_COMPARE(placeOf(scene.window()), QString("tablet"));
     QCOMPARE(users->pictureName(), QString("b7.bmp"));
     QCOMPARE(users->pixmap().cacheKey(), before);
     QCOMPARE(users->size(), QSize(24, 16));
@@ -449,19 +501,24 @@ void TestTwoScreens::everyNoticeOfAChangeIsChecked() {
 
 int main(int argc, char* argv[]) {
     // A run of its own, on the one screen its environment gives it.
-    if (argc == 3 && qstrcmp(argv[1], "--one-screen-run") == 0) {
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--one-screen-run") == 0) {
         QApplication app(argc, argv);
-        return saveOneScreenRun(QString::fromLocal8Bit(argv[2]));
+        holdTheCaret();
+        return saveOneScreenRun(QString::fromLocal8Bit(argv[2]),
+                                argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
     }
     QTemporaryDir screens;
-    const QString list = screens.filePath("screens.json");
-    QFile file(list);
-    if (!file.open(QIODevice::WriteOnly) || file.write(screenList()) < 0)
-        qFatal("cannot write the screen list");
-    file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(list));
+    if (!screensFromX()) {
+        const QString list = screens.filePath("screens.json");
+        QFile file(list);
+        if (!file.open(QIODevice::WriteOnly) || file.write(screenList()) < 0)
+            qFatal("cannot write the screen list");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(list));
+    }
     qunsetenv("QT_SCALE_FACTOR");
     QApplication app(argc, argv);
+    holdTheCaret();
     TestTwoScreens test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
