@@ -96,7 +96,9 @@ void MainWindow::createKeyLine() {
     m_keyBox = new ComboBoxOnGrey(this);
     m_keyBox->setObjectName(QLatin1String(kKeyBox.objectName));
     m_keyBox->setGeometry(kKeyBox.rect);
-    m_keyBox->setEditable(true);
+    // Editable through a text field of the light kind: the theme's colours
+    // for text fields would otherwise reach it inside the box.
+    m_keyBox->setLineEdit(new LineEditOnGrey(m_keyBox));
     m_keyBox->setInsertPolicy(QComboBox::NoInsert);
     for (std::string_view name : keyNames())
         m_keyBox->addItem(toQString(name));

@@ -111,8 +111,9 @@ QPalette darkPalette() {
 }
 
 // The kinds of widget that GTK's theme in Qt 6.8 gives palettes of their own
-// among those the windows' captions and options are.
-constexpr const char* kThemedKinds[] = {"QLabel", "QRadioButton"};
+// among those the windows' captions, options and fields are: the key box's
+// text field too, a QLineEdit inside it.
+constexpr const char* kThemedKinds[] = {"QLabel", "QRadioButton", "QLineEdit"};
 
 QWidget* shownWindow(const char* objectName) {
     for (QWidget* window : QApplication::topLevelWidgets())
