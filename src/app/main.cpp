@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 
 #include "BuildInfo.h"
+#include "app/ApplicationLook.h"
 #include "app/ProgramData.h"
 #include "app/UserPatternFolder.h"
-#include "ui/look/ApplicationLook.h"
 #include "ui/main/MainWindow.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/SystemPrinter.h"
