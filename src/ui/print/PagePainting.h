@@ -8,6 +8,7 @@
 // a page pixel, centred on the paper. Text stays text at the printer's
 // resolution; the pictures are made afresh for that scale.
 
+#include <QByteArray>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -53,5 +54,8 @@ bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter
 // False when the file could not be written.
 bool writePagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLayout& sheet,
                   const QString& fileName);
+
+// The same one-page PDF as writePagePdf writes, made in memory: its bytes.
+QByteArray pagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLayout& sheet);
 
 } // namespace fretloom
