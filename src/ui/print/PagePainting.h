@@ -49,13 +49,13 @@ void paintPage(const PrintPage& page, PaperPictures& pictures, QPainter& painter
 bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter& printer);
 
 // Writes the page as a one-page PDF file on a sheet of `sheet`'s size and
-// margins, at the printer resolution a printer is given. What a printer is
-// handed and what the user saves as a PDF are both made here.
-// False when the file could not be written.
+// margins, at the printer resolution a printer is given: the file a printer
+// is handed. False when the file could not be written.
 bool writePagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLayout& sheet,
                   const QString& fileName);
 
-// The same one-page PDF as writePagePdf writes, made in memory: its bytes.
+// The page as writePagePdf writes it, painted alike, made in memory: the
+// bytes of the PDF the user saves.
 QByteArray pagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLayout& sheet);
 
 } // namespace fretloom
