@@ -142,7 +142,8 @@ bool writePagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLay
 
 QByteArray pagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLayout& sheet) {
     QBuffer bytes;
-    bytes.open(QIODevice::WriteOnly);
+    if (!bytes.open(QIODevice::WriteOnly))
+        return {};
     // At 1200 dots an inch, a printer's high resolution, as writePagePdf's sheet.
     QPdfWriter writer(&bytes);
     writer.setTitle(kPdfTitle);

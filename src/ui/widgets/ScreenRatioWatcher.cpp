@@ -39,8 +39,7 @@ ScreenRatioWatcher::ScreenRatioWatcher(QWidget* window)
 bool ScreenRatioWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window) {
         switch (event->type()) {
-        // Shown on a screen other than the one it was made for.
-        case QEvent::Show:
+        case QEvent::Show: // perhaps on another screen than the one it was made on
         case QEvent::ScreenChangeInternal:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
         case QEvent::DevicePixelRatioChange:
