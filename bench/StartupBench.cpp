@@ -5,7 +5,7 @@
 // show it and go idle, then quits: one start-up, timed as a whole process.
 
 #include "BenchMainWindow.h"
-#include "ui/look/ApplicationLook.h"
+#include "app/ApplicationLook.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -7,7 +7,7 @@
 // instructions per View.
 
 #include "BenchMainWindow.h"
-#include "ui/look/ApplicationLook.h"
+#include "app/ApplicationLook.h"
 
 #include <QApplication>
 #include <QComboBox>

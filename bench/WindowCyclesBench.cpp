@@ -8,7 +8,7 @@
 // Usage: bench_window_cycles [CYCLES [WARM-UP [editor|help]]]
 
 #include "BenchMainWindow.h"
-#include "ui/look/ApplicationLook.h"
+#include "app/ApplicationLook.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -6,6 +6,7 @@
 // the built program there, so a Save never writes into the build's presets.
 // Usage: fretloom_pattern_folder
 
+#include "app/ProgramData.h"
 #include "app/UserPatternFolder.h"
 
 #include <QCoreApplication>
@@ -19,7 +20,9 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: %s\n", argv[0]);
         return 2;
     }
-    fretloom::UserPatternFolder folder(QStringLiteral(FRETLOOM_PATTERNS_DIR),
+    // The tool sits beside the program in the build folder: its presets are the build's.
+    const fretloom::ProgramData data = fretloom::ProgramData::ofThisProgram();
+    fretloom::UserPatternFolder folder(data.presetFolder(),
                                        fretloom::UserPatternFolder::defaultFolder());
     // A preset that could not be copied is named; the folder is used all the same.
     folder.prepare();

@@ -17,7 +17,8 @@ class ProgramData {
   public:
     // Decided from the folder that holds the program.
     explicit ProgramData(const QString& programFolder);
-    // For the running program.
+    // For the running program: decided once, at start, by the program's
+    // main() and the pattern folder tool's alike, and handed on from there.
     static ProgramData ofThisProgram();
 
     // True for an installed program, false in the build folder.

@@ -15,8 +15,7 @@ namespace fretloom {
 UserPatternFolder::UserPatternFolder(QString presetFolder, QString folder)
     : m_presetFolder(std::move(presetFolder)), m_folder(std::move(folder)) {}
 
-QString UserPatternFolder::installedPresetFolder() {
-    const ProgramData data = ProgramData::ofThisProgram();
+QString UserPatternFolder::installedPresetFolder(const ProgramData& data) {
     if (!data.installed())
         return {};
     const QString presets = data.presetFolder();

@@ -12,13 +12,15 @@
 
 namespace fretloom {
 
+class ProgramData;
+
 class UserPatternFolder {
   public:
     UserPatternFolder(QString presetFolder, QString folder);
 
     // <prefix>/share/fretloom/patterns beside an installed program; empty when
     // the program runs from its build folder or has no installed presets.
-    static QString installedPresetFolder();
+    static QString installedPresetFolder(const ProgramData& data);
 
     // $XDG_DATA_HOME/fretloom/patterns, ~/.local/share/fretloom/patterns when
     // XDG_DATA_HOME is unset or relative.

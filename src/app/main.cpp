@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 
 #include "BuildInfo.h"
+#include "app/ApplicationLook.h"
 #include "app/ProgramData.h"
 #include "app/UserPatternFolder.h"
-#include "ui/look/ApplicationLook.h"
 #include "ui/main/MainWindow.h"
 #include "ui/pictures/PictureLoader.h"
 #include "ui/print/SystemPrinter.h"
@@ -18,8 +18,8 @@ namespace {
 // Installed, the program works in the user's own pattern folder, whatever
 // folder it was started from. When that folder cannot be made, it stays where
 // it was started and says why.
-void enterUserPatternFolder() {
-    const QString presets = fretloom::UserPatternFolder::installedPresetFolder();
+void enterUserPatternFolder(const fretloom::ProgramData& data) {
+    const QString presets = fretloom::UserPatternFolder::installedPresetFolder(data);
     if (presets.isEmpty())
         return;
     fretloom::UserPatternFolder folder(presets, fretloom::UserPatternFolder::defaultFolder());
@@ -39,10 +39,11 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window with its menu entry and icon.
     QApplication::setDesktopFileName(QString::fromLatin1(fretloom::build::kAppId));
     fretloom::setApplicationLook();
-    enterUserPatternFolder();
+    const fretloom::ProgramData data = fretloom::ProgramData::ofThisProgram();
+    enterUserPatternFolder(data);
 
     fretloom::QtDialogs dialogs;
-    fretloom::PictureLoader pictures({fretloom::ProgramData::ofThisProgram().pictureFolder()});
+    fretloom::PictureLoader pictures({data.pictureFolder()});
     fretloom::SystemPrinter printer;
     fretloom::MainWindow window({dialogs, pictures, printer});
     if (!window.start())

@@ -3,9 +3,10 @@
 
 #pragma once
 
-// Why a pattern file could not be read or written: the step that failed and,
-// when the system refused it, the system's error number for that step. The
-// window puts it into words; nothing here is meant to be shown as it stands.
+// Why a file could not be read or written: the step the system refused, with
+// its error number for that step, or a kind of file Fretloom never reads nor
+// replaces. The window puts it into words; nothing here is meant to be shown
+// as it stands.
 
 #include <cstdint>
 
@@ -23,12 +24,8 @@ struct FileFailure {
         Replace,    // putting the new file in the old one's place
         SyncFolder, // making its folder's new entry last through a power cut
         // Refused by Fretloom itself; `error` is 0.
-        Folder,        // the name is a folder's
-        NotAFile,      // a device, pipe or socket, which is never read nor replaced
-        MaskTooLong,   // the pattern's formula mask is longer than 12 characters
-        NameTooLong,   // the pattern's name is longer than 24 characters
-        MaskCharacter, // the mask holds a character the file cannot store
-        NameCharacter, // the name holds a character the file cannot store
+        Folder,   // the name is a folder's
+        NotAFile, // a device, pipe or socket, which is never read nor replaced
     };
 
     Reason reason;

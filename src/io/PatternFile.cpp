@@ -26,18 +26,17 @@ Pattern read(std::string_view bytes) {
             windows1252::decode(field(bytes, kMaskLength, kNameLength))};
 }
 
-std::optional<FileFailure> unwritable(const Pattern& pattern) {
-    using Reason = FileFailure::Reason;
+std::optional<Problem> unwritable(const Pattern& pattern) {
     const std::optional<std::string> mask = windows1252::encode(pattern.mask);
     const std::optional<std::string> name = windows1252::encode(pattern.name);
     if (!mask || mask->find(kCarriageReturn) != std::string::npos)
-        return FileFailure{Reason::MaskCharacter};
+        return Problem::MaskCharacter;
     if (!name || name->find(kCarriageReturn) != std::string::npos)
-        return FileFailure{Reason::NameCharacter};
+        return Problem::NameCharacter;
     if (mask->size() > kMaskLength)
-        return FileFailure{Reason::MaskTooLong};
+        return Problem::MaskTooLong;
     if (name->size() > kNameLength)
-        return FileFailure{Reason::NameTooLong};
+        return Problem::NameTooLong;
     return std::nullopt;
 }
 

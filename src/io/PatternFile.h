@@ -10,9 +10,9 @@
 // character 36 plays a part, so a reader never needs more than 36 bytes.
 
 #include "core/Intervals.h"
-#include "io/FileFailure.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,7 +40,15 @@ Pattern read(std::string_view bytes);
 // cannot hold.
 std::optional<std::string> write(const Pattern& pattern);
 
+// Why a pattern cannot be stored so that it reads back the same.
+enum class Problem : std::uint8_t {
+    MaskTooLong,   // the formula mask is longer than 12 characters
+    NameTooLong,   // the name is longer than 24 characters
+    MaskCharacter, // the mask holds a character the file cannot store
+    NameCharacter, // the name holds a character the file cannot store
+};
+
 // Why write() gives nothing for this pattern; nothing when it can be stored.
-std::optional<FileFailure> unwritable(const Pattern& pattern);
+std::optional<Problem> unwritable(const Pattern& pattern);
 
 } // namespace fretloom::patternfile

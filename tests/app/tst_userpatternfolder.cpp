@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
+#include "app/ProgramData.h"
 #include "app/UserPatternFolder.h"
 #include "support/TestFiles.h"
 
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using fretloom::ProgramData;
 using fretloom::UserPatternFolder;
 
 using fretloom::test::readFile;
@@ -33,6 +35,7 @@ class TestUserPatternFolder : public QObject {
     void subfoldersWithoutPresetsAndLinkedFoldersAreLeftOut();
     void defaultFolderFollowsXdgDataHome_data();
     void defaultFolderFollowsXdgDataHome();
+    void presetsOfAnInstalledProgramOnly();
 
   private:
     void addArpeggios();
@@ -223,6 +226,20 @@ void TestUserPatternFolder::defaultFolderFollowsXdgDataHome() {
     qputenv("HOME", oldHome);
     qputenv("XDG_DATA_HOME", oldData);
     QCOMPARE(folder, expected);
+}
+
+// The program run from its build folder keeps its working folder; an
+// installed one takes its presets where they are installed, if they are.
+void TestUserPatternFolder::presetsOfAnInstalledProgramOnly() {
+    const QDir root(m_dir->path());
+    QVERIFY(root.mkpath(QStringLiteral("build/patterns")));
+    const ProgramData build(root.filePath(QStringLiteral("build")));
+    QCOMPARE(UserPatternFolder::installedPresetFolder(build), QString());
+    const ProgramData installed(root.filePath(QStringLiteral("prefix/bin")));
+    QVERIFY(installed.installed());
+    QCOMPARE(UserPatternFolder::installedPresetFolder(installed), QString());
+    QVERIFY(QDir().mkpath(installed.presetFolder()));
+    QCOMPARE(UserPatternFolder::installedPresetFolder(installed), installed.presetFolder());
 }
 
 QTEST_GUILESS_MAIN(TestUserPatternFolder)

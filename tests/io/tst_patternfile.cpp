@@ -34,7 +34,7 @@ const QString kName24 = QStringLiteral("Altered (super Locrian)!");
 
 } // namespace
 
-Q_DECLARE_METATYPE(FileFailure::Reason)
+Q_DECLARE_METATYPE(patternfile::Problem)
 
 class TestPatternFile : public QObject {
     Q_OBJECT
@@ -214,30 +214,30 @@ void TestPatternFile::write() {
 }
 
 void TestPatternFile::refusalsSayWhy_data() {
-    using Reason = FileFailure::Reason;
+    using Problem = patternfile::Problem;
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<Reason>("reason");
+    QTest::addColumn<Problem>("problem");
     QTest::newRow("mask of 13") << "1010110101010"
-                                << "" << Reason::MaskTooLong;
-    QTest::newRow("name of 25") << "101011010101" << kName24 + "x" << Reason::NameTooLong;
+                                << "" << Problem::MaskTooLong;
+    QTest::newRow("name of 25") << "101011010101" << kName24 + "x" << Problem::NameTooLong;
     QTest::newRow("CR in mask") << "1010\r"
-                                << "" << Reason::MaskCharacter;
-    QTest::newRow("Greek in mask") << QString::fromUtf8("10\u03A9") << "" << Reason::MaskCharacter;
+                                << "" << Problem::MaskCharacter;
+    QTest::newRow("Greek in mask") << QString::fromUtf8("10\u03A9") << "" << Problem::MaskCharacter;
     QTest::newRow("CR in name") << "101011010101"
-                                << "Do\rrian" << Reason::NameCharacter;
+                                << "Do\rrian" << Problem::NameCharacter;
     QTest::newRow("Greek in name")
-        << "101011010101" << QString::fromUtf8("\u03A9mega") << Reason::NameCharacter;
+        << "101011010101" << QString::fromUtf8("\u03A9mega") << Problem::NameCharacter;
 }
 
 void TestPatternFile::refusalsSayWhy() {
     QFETCH(QString, mask);
     QFETCH(QString, name);
-    QFETCH(FileFailure::Reason, reason);
-    const std::optional<FileFailure> refused = patternfile::unwritable(pattern(mask, name));
+    QFETCH(patternfile::Problem, problem);
+    const std::optional<patternfile::Problem> refused =
+        patternfile::unwritable(pattern(mask, name));
     QVERIFY(refused);
-    QCOMPARE(refused->reason, reason);
-    QCOMPARE(refused->error, 0);
+    QCOMPARE(*refused, problem);
 }
 
 void TestPatternFile::everyByteDecodesAndEncodesBack() {

@@ -3,7 +3,7 @@
 
 #include "support/MainWindowFixture.h"
 
-#include "ui/look/ApplicationLook.h"
+#include "app/ApplicationLook.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 

@@ -448,17 +448,20 @@ void TestTwoScreens::aMoveKeepsAPictureThatCannotBeReadNow() {
 // Only moves can be made on this platform. The other changes of a window's
 // ratio, a screen's scale changed by the user or screens coming and going,
 // are stood in for by a window given another screen before it is shown, which
-// Qt tells it nothing of, followed by the notice alone.
+// Qt tells it nothing of, followed by the notice alone. Before Qt 6.6 only the
+// screens and the application tell of a screen's new scale.
 void TestTwoScreens::everyNoticeOfAChangeIsChecked_data() {
     QTest::addColumn<QString>("notice");
+    QTest::newRow("the window's screen changed") << "screen";
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    QTest::newRow("the window's ratio changed") << "event";
+#else
     QTest::newRow("the screen's logical dots per inch") << "logicalDpi";
     QTest::newRow("the screen's physical dots per inch") << "physicalDpi";
     QTest::newRow("the screen's geometry") << "geometry";
     QTest::newRow("a screen added") << "added";
     QTest::newRow("a screen removed") << "removed";
     QTest::newRow("the primary screen changed") << "primary";
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    QTest::newRow("the window's ratio changed") << "event";
 #endif
 }
 
@@ -477,7 +480,17 @@ void TestTwoScreens::everyNoticeOfAChangeIsChecked() {
     if (!reported.isEmpty())
         QSKIP("this Qt tells a window not yet shown of its new screen itself");
 
-    if (notice == "logicalDpi")
+    if (notice == "screen") {
+        QEvent changed(QEvent::ScreenChangeInternal);
+        QCoreApplication::sendEvent(&window, &changed);
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    else if (notice == "event") {
+        QEvent changed(QEvent::DevicePixelRatioChange);
+        QCoreApplication::sendEvent(&window, &changed);
+    }
+#else
+    else if (notice == "logicalDpi")
         emit laptop->logicalDotsPerInchChanged(laptop->logicalDotsPerInch());
     else if (notice == "physicalDpi")
         emit laptop->physicalDotsPerInchChanged(laptop->physicalDotsPerInch());
@@ -489,11 +502,6 @@ void TestTwoScreens::everyNoticeOfAChangeIsChecked() {
         emit qApp->screenRemoved(laptop);
     else if (notice == "primary")
         emit qApp->primaryScreenChanged(laptop);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    else if (notice == "event") {
-        QEvent changed(QEvent::DevicePixelRatioChange);
-        QCoreApplication::sendEvent(&window, &changed);
-    }
 #endif
     QCOMPARE(reported, QList<double>{1.5});
     QCOMPARE(watcher.ratio(), 1.5);

@@ -272,7 +272,7 @@ void MainWindow::save() {
 }
 
 void MainWindow::print() {
-    printPage(printPageContent(), this, m_services);
+    printPattern(printPageContent(), this, m_services);
 }
 
 void MainWindow::editCustomPattern() {

@@ -10,7 +10,7 @@
 #include "core/Intervals.h"
 #include "ui/main/CurrentPattern.h"
 #include "ui/main/PatternFileCommands.h"
-#include "ui/print/PrintPageContent.h"
+#include "ui/print/PrintPage.h"
 #include "ui/services/AppServices.h"
 #include "ui/widgets/FretboardCells.h"
 

@@ -39,6 +39,26 @@ FileDialogSettings saveDialog() {
     return {QStringLiteral("Save As"), kFilter, kSuffix};
 }
 
+// Why the pattern cannot be saved, in the failure box's words.
+QString problemText(patternfile::Problem problem) {
+    using Problem = patternfile::Problem;
+    switch (problem) {
+    case Problem::MaskTooLong:
+        return QStringLiteral("the pattern's formula is longer than %1 characters")
+            .arg(patternfile::kMaskLength);
+    case Problem::NameTooLong:
+        return QStringLiteral("the pattern's name is longer than %1 characters")
+            .arg(patternfile::kNameLength);
+    case Problem::MaskCharacter:
+        return QStringLiteral(
+            "the pattern's formula holds a character that a pattern file cannot store");
+    case Problem::NameCharacter:
+        return QStringLiteral(
+            "the pattern's name holds a character that a pattern file cannot store");
+    }
+    return {};
+}
+
 } // namespace
 
 std::optional<PatternFileCommands::Fields> PatternFileCommands::open() {
@@ -63,17 +83,19 @@ void PatternFileCommands::save(const Fields& fields) {
         return;
 
     const patternfile::Pattern pattern{fields.mask.toStdU32String(), fields.name.toStdU32String()};
-    std::optional<FileFailure> failure = patternfile::unwritable(pattern);
-    if (!failure) {
-        // The target is replaced only once the new content is completely
-        // written; a failure leaves it as it was.
-        const std::string bytes = *patternfile::write(pattern);
-        failure = atomicsave::replace(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())))
-                      .failure;
+    const QString saveFailed = QStringLiteral("Error saving file");
+    if (const std::optional<patternfile::Problem> problem = patternfile::unwritable(pattern)) {
+        reportFailure(saveFailed,
+                      fileFailureExplanation(FileCommand::Save, path, problemText(*problem)));
+        return;
     }
-    if (failure)
-        reportFailure(QStringLiteral("Error saving file"),
-                      fileFailureExplanation(FileCommand::Save, path, *failure));
+    // The target is replaced only once the new content is completely
+    // written; a failure leaves it as it was.
+    const std::string bytes = *patternfile::write(pattern);
+    const atomicsave::Result saved =
+        atomicsave::replace(path, QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    if (!saved)
+        reportFailure(saveFailed, fileFailureExplanation(FileCommand::Save, path, *saved.failure));
 }
 
 void PatternFileCommands::reportFailure(const QString& text, const QString& why) {

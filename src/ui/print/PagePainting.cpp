@@ -7,14 +7,23 @@
 #include "ui/print/PaperPictures.h"
 #include "ui/print/PrintPage.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
 
 namespace fretloom {
+
+namespace {
+
+// The title a reader shows for the page.
+const QString kPdfTitle = QStringLiteral("Fretloom");
+
+} // namespace
 
 // Draws the page in its own pixels: the board's pictures at the sheet's
 // scale, then the line of text, ink on white paper whatever the screen's colours.
@@ -84,19 +93,16 @@ PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& pr
     return placement;
 }
 
-bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter& printer) {
-    // The page is three times as wide as it is high: it goes across the long side.
-    printer.setPageOrientation(QPageLayout::Landscape);
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
-    // Drawn from the paper's corner whatever the printer's margins, so the
-    // same page comes out as the very same drawing on every sheet of a size.
-    printer.setFullPage(true);
+namespace {
+
+// Paints the page onto a sheet set for painting from the paper's corner;
+// `paper` and `printable` are as the sheet gave them before, in device pixels.
+bool paintPageOnSheet(const PrintPage& page, PaperPictures& pictures, QPaintDevice& sheet,
+                      const QRectF& paper, const QRectF& printable, double deviceDpi) {
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&sheet))
         return false;
-    const PagePlacement placement =
-        placePageOnSheet(page.size(), paper, printable, printer.resolution());
+    const PagePlacement placement = placePageOnSheet(page.size(), paper, printable, deviceDpi);
     // Pictures are hard-edged line art: smoothing would blur the strings and rings,
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // and JPEG would smear grey around every line.
@@ -105,7 +111,21 @@ bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter
     painter.scale(placement.rect.width() / page.size().width(),
                   placement.rect.height() / page.size().height());
     paintPage(page, pictures, painter, placement.pictureScale);
-    const bool finished = painter.end();
+    return painter.end();
+}
+
+} // namespace
+
+bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter& printer) {
+    // The page is three times as wide as it is high: it goes across the long side.
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
+    // Drawn from the paper's corner whatever the printer's margins, so the
+    // same page comes out as the very same drawing on every sheet of a size.
+    printer.setFullPage(true);
+    const bool finished =
+        paintPageOnSheet(page, pictures, printer, paper, printable, printer.resolution());
     return finished && printer.printerState() != QPrinter::Error &&
            printer.printerState() != QPrinter::Aborted;
 }
@@ -116,8 +136,27 @@ bool writePagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLay
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(fileName);
     printer.setPageLayout(sheet);
-    printer.setDocName(QStringLiteral("Fretloom"));
+    printer.setDocName(kPdfTitle);
     return paintPageOnPrinter(page, pictures, printer);
+}
+
+QByteArray pagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLayout& sheet) {
+    QBuffer bytes;
+    if (!bytes.open(QIODevice::WriteOnly))
+        return {};
+    // At 1200 dots an inch, a printer's high resolution, as writePagePdf's sheet.
+    QPdfWriter writer(&bytes);
+    writer.setTitle(kPdfTitle);
+    // Across the long side and drawn from the paper's corner, as on a printer.
+    QPageLayout layout = sheet;
+    layout.setOrientation(QPageLayout::Landscape);
+    const QRectF paper = layout.fullRectPixels(writer.resolution());
+    const QRectF printable = layout.paintRectPixels(writer.resolution());
+    layout.setMode(QPageLayout::FullPageMode);
+    writer.setPageLayout(layout);
+    // Into memory the painting cannot fail.
+    paintPageOnSheet(page, pictures, writer, paper, printable, writer.resolution());
+    return bytes.data();
 }
 
 } // namespace fretloom

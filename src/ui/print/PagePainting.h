@@ -8,6 +8,7 @@
 // a page pixel, centred on the paper. Text stays text at the printer's
 // resolution; the pictures are made afresh for that scale.
 
+#include <QByteArray>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -48,10 +49,13 @@ void paintPage(const PrintPage& page, PaperPictures& pictures, QPainter& painter
 bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter& printer);
 
 // Writes the page as a one-page PDF file on a sheet of `sheet`'s size and
-// margins, at the printer resolution a printer is given. What a printer is
-// handed and what the user saves as a PDF are both made here.
-// False when the file could not be written.
+// margins, at the printer resolution a printer is given: the file a printer
+// is handed. False when the file could not be written.
 bool writePagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLayout& sheet,
                   const QString& fileName);
+
+// The page as writePagePdf writes it, painted alike, made in memory: the
+// bytes of the PDF the user saves.
+QByteArray pagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLayout& sheet);
 
 } // namespace fretloom

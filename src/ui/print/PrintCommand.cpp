@@ -36,7 +36,7 @@ QString failureText(const PrintResult& result) {
 
 } // namespace
 
-void printPage(const PrintPageContent& content, QWidget* window, const AppServices& services) {
+void printPattern(const PrintPageContent& content, QWidget* window, const AppServices& services) {
     PaperPictures paperPictures(services.pictures);
     const PrintPage page(content);
     const QString failure = failureText(services.printer.print(page, paperPictures));

@@ -8,7 +8,7 @@
 // sheet's scale, and tells the user when nothing was printed, offering the
 // same page as a PDF file then.
 
-#include "ui/print/PrintPageContent.h"
+#include "ui/print/PrintPage.h"
 
 class QWidget;
 
@@ -17,6 +17,6 @@ namespace fretloom {
 struct AppServices;
 
 // Messages about a failed print are shown over `window`.
-void printPage(const PrintPageContent& content, QWidget* window, const AppServices& services);
+void printPattern(const PrintPageContent& content, QWidget* window, const AppServices& services);
 
 } // namespace fretloom

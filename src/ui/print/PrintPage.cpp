@@ -4,7 +4,6 @@
 #include "ui/print/PrintPage.h"
 
 #include "ui/look/WindowLook.h"
-#include "ui/widgets/ControlPlace.h"
 #include "ui/widgets/CoreValues.h"
 
 #include <QFontMetrics>
@@ -15,7 +14,7 @@ namespace fretloom {
 
 namespace {
 
-QFont taglineFont() {
+QFont programNameFont() {
     QFont font = boldFont(8.25);
     font.setWeight(QFont::Normal);
     font.setItalic(true);
@@ -25,19 +24,13 @@ QFont taglineFont() {
 // A text that keeps its left edge and widens to the right with its text, one
 // line high also while empty; what reaches past `rightEdge` (the page's
 // right edge unless said otherwise) is cut off there.
-PrintPage::Text growingText(const ControlPlace& place, const QFont& font, const QString& text,
-                            int rightEdge = PrintPage::kWidth) {
+PrintPage::Text growingText(PageText piece, const QRect& place, const QFont& font,
+                            const QString& text, int rightEdge = PrintPage::kWidth) {
     const QFontMetrics metrics(font);
     const int width =
-        std::clamp(metrics.horizontalAdvance(text), 0, std::max(0, rightEdge - place.rect.left()));
-    return {QString::fromLatin1(place.objectName),
-            QRect(place.rect.topLeft(),
-                  QSize(width, std::max(printlayout::kLineHeight, metrics.height()))),
-            font, text};
-}
-
-ControlPlace movedRight(const ControlPlace& place, int by) {
-    return {place.objectName, place.rect.translated(by, 0)};
+        std::clamp(metrics.horizontalAdvance(text), 0, std::max(0, rightEdge - place.left()));
+    const QSize size(width, std::max(printlayout::kLineHeight, metrics.height()));
+    return {piece, QRect(place.topLeft(), size), font, text};
 }
 
 } // namespace
@@ -45,38 +38,38 @@ ControlPlace movedRight(const ControlPlace& place, int by) {
 PrintPage::PrintPage(const PrintPageContent& content) : m_content(content) {
     const QFont caption = boldFont(12);
     const QString formulaCaption = QStringLiteral("Formula:");
-    const QString tagline = QStringLiteral("Fretloom");
-    const QFontMetrics taglineMetrics(taglineFont());
+    const QString programName = QStringLiteral("Fretloom");
+    const QFontMetrics programNameMetrics(programNameFont());
+    const QSize programNameSize(programNameMetrics.horizontalAdvance(programName),
+                                programNameMetrics.height());
     // A long pattern name moves "Formula:" and the formula right instead of
     // running into them.
     const int shift =
         printlayout::formulaShift(QFontMetrics(caption).horizontalAdvance(content.patternName));
-    ControlPlace captionPlace = movedRight(printlayout::kFormulaCaption, shift);
+    QRect captionPlace = printlayout::kFormulaCaption.translated(shift, 0);
     // A face wider than the one the page was made for widens the caption's box
     // to its text, and the formula keeps as much white after it as a long name
     // keeps before it.
     const int captionWidth = QFontMetrics(caption).horizontalAdvance(formulaCaption);
-    captionPlace.rect.setWidth(std::max(captionPlace.rect.width(), captionWidth));
-    ControlPlace formulaPlace = movedRight(printlayout::kFormula, shift);
-    formulaPlace.rect.moveLeft(std::max(
-        formulaPlace.rect.left(), captionPlace.rect.left() + captionWidth + printlayout::kNameGap));
+    captionPlace.setWidth(std::max(captionPlace.width(), captionWidth));
+    QRect formulaPlace = printlayout::kFormula.translated(shift, 0);
+    formulaPlace.moveLeft(
+        std::max(formulaPlace.left(), captionPlace.left() + captionWidth + printlayout::kNameGap));
     m_texts = {
-        growingText(printlayout::kKey, caption, content.key),
-        growingText(printlayout::kPatternName, caption, content.patternName,
-                    captionPlace.rect.left() - printlayout::kNameGap),
-        {QString::fromLatin1(captionPlace.objectName), captionPlace.rect, caption, formulaCaption},
-        growingText(formulaPlace, caption, content.formulaText),
+        growingText(PageText::Key, printlayout::kKey, caption, content.key),
+        growingText(PageText::PatternName, printlayout::kPatternName, caption, content.patternName,
+                    captionPlace.left() - printlayout::kNameGap),
+        {PageText::FormulaCaption, captionPlace, caption, formulaCaption},
+        growingText(PageText::Formula, formulaPlace, caption, content.formulaText),
         // The program's name, as large as its text.
-        {QString::fromLatin1(printlayout::kTagline.objectName),
-         QRect(printlayout::kTagline.rect.topLeft(),
-               QSize(taglineMetrics.horizontalAdvance(tagline), taglineMetrics.height())),
-         taglineFont(), tagline},
+        {PageText::ProgramName, QRect(printlayout::kProgramName.topLeft(), programNameSize),
+         programNameFont(), programName},
     };
 }
 
-PrintPage::Text PrintPage::text(const QString& objectName) const {
+PrintPage::Text PrintPage::text(PageText piece) const {
     for (const Text& text : m_texts)
-        if (text.objectName == objectName)
+        if (text.piece == piece)
             return text;
     return {};
 }

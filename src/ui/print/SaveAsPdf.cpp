@@ -10,11 +10,9 @@
 #include "ui/services/FileFailureText.h"
 
 #include <QDir>
-#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 namespace fretloom {
 
@@ -65,25 +63,9 @@ void savePageAsPdf(const PrintPage& page, PaperPictures& pictures, QWidget* wind
     if (path.isEmpty())
         return;
 
-    // The sheet is written whole to a file of its own first, as for a
-    // printer, and only then put in the chosen file's place.
-    QTemporaryDir spool;
-    const QString spoolFile = spool.filePath(QStringLiteral("page.pdf"));
-    QFile written(spoolFile);
+    // Made whole in memory, then put in the chosen file's place in one go.
     const QPageLayout sheet(systempaper::defaultPaper(), QPageLayout::Portrait, QMarginsF());
-    QByteArray pdf;
-    if (spool.isValid() && writePagePdf(page, pictures, sheet, spoolFile) &&
-        written.open(QIODevice::ReadOnly))
-        pdf = written.readAll();
-    if (pdf.isEmpty() || written.error() != QFileDevice::NoError) {
-        dialogs.showMessage(window, {kTitle, kNotSaved,
-                                     QStringLiteral("Fretloom could not make the PDF in the "
-                                                    "folder for temporary files, %1.")
-                                         .arg(QDir::toNativeSeparators(QDir::tempPath())),
-                                     MessageButtons::Ok});
-        return;
-    }
-    const atomicsave::Result saved = atomicsave::replace(path, pdf);
+    const atomicsave::Result saved = atomicsave::replace(path, pagePdf(page, pictures, sheet));
     if (!saved)
         dialogs.showMessage(window,
                             {kTitle, kNotSaved,

@@ -3,8 +3,6 @@
 
 #include "ui/services/FileFailureText.h"
 
-#include "io/PatternFile.h"
-
 #include <QDir>
 #include <QFileInfo>
 
@@ -86,18 +84,6 @@ QString reason(FileCommand command, const FileFailure& failure) {
         return command == FileCommand::Open
                    ? QStringLiteral("it is a device, a pipe or a socket, not a pattern file")
                    : QStringLiteral("it is a device, a pipe or a socket, not an ordinary file");
-    case Reason::MaskTooLong:
-        return QStringLiteral("the pattern's formula is longer than %1 characters")
-            .arg(patternfile::kMaskLength);
-    case Reason::NameTooLong:
-        return QStringLiteral("the pattern's name is longer than %1 characters")
-            .arg(patternfile::kNameLength);
-    case Reason::MaskCharacter:
-        return QStringLiteral(
-            "the pattern's formula holds a character that a pattern file cannot store");
-    case Reason::NameCharacter:
-        return QStringLiteral(
-            "the pattern's name holds a character that a pattern file cannot store");
     default:
         break;
     }
@@ -110,14 +96,17 @@ QString reason(FileCommand command, const FileFailure& failure) {
 
 } // namespace
 
-// "Fretloom could not write “Scale.pat” in /home/ana/Patterns: the disk is full."
 QString fileFailureExplanation(FileCommand command, const QString& path,
                                const FileFailure& failure) {
+    return fileFailureExplanation(command, path, reason(command, failure));
+}
+
+// "Fretloom could not write “Scale.pat” in /home/ana/Patterns: the disk is full."
+QString fileFailureExplanation(FileCommand command, const QString& path, const QString& reason) {
     const QFileInfo file(path);
     return QStringLiteral("Fretloom could not %1 \u201C%2\u201D in %3: %4.")
         .arg(command == FileCommand::Open ? QStringLiteral("open") : QStringLiteral("write"),
-             file.fileName(), QDir::toNativeSeparators(file.absolutePath()),
-             reason(command, failure));
+             file.fileName(), QDir::toNativeSeparators(file.absolutePath()), reason);
 }
 
 } // namespace fretloom

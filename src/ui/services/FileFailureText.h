@@ -19,4 +19,8 @@ enum class FileCommand { Open, Save };
 QString fileFailureExplanation(FileCommand command, const QString& path,
                                const FileFailure& failure);
 
+// The same sentence with a reason the caller puts in words: "the pattern's
+// name is longer than 24 characters".
+QString fileFailureExplanation(FileCommand command, const QString& path, const QString& reason);
+
 } // namespace fretloom

@@ -4,27 +4,26 @@
 #include "ui/widgets/ScreenRatioWatcher.h"
 
 #include <QEvent>
+#include <QWidget>
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
-#include <QWidget>
-#include <QWindow>
+#endif
 
 namespace fretloom {
 
-// What tells a window that its ratio may have changed differs between Qt
-// releases, so every notice is taken and the ratio itself compared:
-// - moved to another screen: QWindow::screenChanged, which reaches the
-//   widget as QEvent::ScreenChangeInternal (every Qt 6);
-// - the scale of its screen changed: QEvent::DevicePixelRatioChange from Qt
-//   6.6 on; before it only the screen says so, by its dots per inch or its
-//   geometry in device-independent pixels;
-// - screens added or removed: the application's notices; a window on a
-//   screen that goes is moved to another one, which screenChanged reports.
+// Qt tells the window itself when its ratio may have changed: moved to
+// another screen, QEvent::ScreenChangeInternal (a window on a screen that
+// goes is moved to another one); the scale of its screen changed,
+// QEvent::DevicePixelRatioChange from Qt 6.6 on. Before 6.6 only the screens
+// and the application say so, by a screen's dots per inch or geometry in
+// device-independent pixels, or screens coming and going.
 ScreenRatioWatcher::ScreenRatioWatcher(QWidget* window)
-    : QObject(window), m_window(window), m_ratio(ratioOf(window)) {
+    : QObject(window), m_window(window), m_ratio(window->devicePixelRatioF()) {
     window->installEventFilter(this);
-    watchWindowHandle();
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
     for (QScreen* screen : QGuiApplication::screens())
         watchScreen(screen);
     connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
@@ -34,34 +33,13 @@ ScreenRatioWatcher::ScreenRatioWatcher(QWidget* window)
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, &ScreenRatioWatcher::checkNowAndLater);
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this,
             &ScreenRatioWatcher::checkNowAndLater);
-}
-
-double ScreenRatioWatcher::ratioOf(const QWidget* window) {
-    return window->devicePixelRatioF();
-}
-
-void ScreenRatioWatcher::watchScreen(QScreen* screen) {
-    connect(screen, &QScreen::logicalDotsPerInchChanged, this,
-            &ScreenRatioWatcher::checkNowAndLater);
-    connect(screen, &QScreen::physicalDotsPerInchChanged, this,
-            &ScreenRatioWatcher::checkNowAndLater);
-    connect(screen, &QScreen::geometryChanged, this, &ScreenRatioWatcher::checkNowAndLater);
-}
-
-void ScreenRatioWatcher::watchWindowHandle() {
-    if (QWindow* handle = m_window->windowHandle())
-        connect(handle, &QWindow::screenChanged, this, &ScreenRatioWatcher::check,
-                Qt::UniqueConnection);
+#endif
 }
 
 bool ScreenRatioWatcher::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window) {
         switch (event->type()) {
-        case QEvent::WinIdChange:
-        case QEvent::Show:
-            watchWindowHandle();
-            check();
-            break;
+        case QEvent::Show: // perhaps on another screen than the one it was made on
         case QEvent::ScreenChangeInternal:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
         case QEvent::DevicePixelRatioChange:
@@ -76,11 +54,21 @@ bool ScreenRatioWatcher::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ScreenRatioWatcher::check() {
-    const double now = ratioOf(m_window);
+    const double now = m_window->devicePixelRatioF();
     if (now == m_ratio)
         return;
     m_ratio = now;
     emit ratioChanged(now);
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+
+void ScreenRatioWatcher::watchScreen(QScreen* screen) {
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this,
+            &ScreenRatioWatcher::checkNowAndLater);
+    connect(screen, &QScreen::physicalDotsPerInchChanged, this,
+            &ScreenRatioWatcher::checkNowAndLater);
+    connect(screen, &QScreen::geometryChanged, this, &ScreenRatioWatcher::checkNowAndLater);
 }
 
 void ScreenRatioWatcher::checkNowAndLater() {
@@ -93,5 +81,7 @@ void ScreenRatioWatcher::checkNowAndLater() {
         check();
     });
 }
+
+#endif
 
 } // namespace fretloom

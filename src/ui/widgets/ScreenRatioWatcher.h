@@ -10,9 +10,12 @@
 // on ratioChanged.
 
 #include <QObject>
+#include <QtGlobal>
 
-class QScreen;
 class QWidget;
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
+class QScreen;
+#endif
 
 namespace fretloom {
 
@@ -21,10 +24,6 @@ class ScreenRatioWatcher : public QObject {
   public:
     // Watches `window`, which owns the watcher.
     explicit ScreenRatioWatcher(QWidget* window);
-
-    // The ratio `window` is drawn at now: its screen's, before it is first
-    // shown too. Never the application's, which is the highest of any screen.
-    static double ratioOf(const QWidget* window);
 
     // The ratio last found: the one the window's pictures are drawn for.
     double ratio() const { return m_ratio; }
@@ -40,15 +39,17 @@ class ScreenRatioWatcher : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    QWidget* m_window;
+    double m_ratio;
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 6, 0)
     void watchScreen(QScreen* screen);
-    void watchWindowHandle();
     // A screen's own notices may come before the window's ratio follows, so
     // the window is checked once more when the event loop has settled.
     void checkNowAndLater();
 
-    QWidget* m_window;
-    double m_ratio;
     bool m_laterCheckPending = false;
+#endif
 };
 
 } // namespace fretloom

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
+#include "app/ApplicationLook.h"
 #include "support/CurrentFolder.h"
 #include "support/DeferredDeletes.h"
 #include "support/EditorControls.h"
 #include "support/PictureFolder.h"
 #include "ui/editor/PatternEditor.h"
-#include "ui/look/ApplicationLook.h"
 #include "ui/look/WindowLook.h"
 #include "ui/widgets/PictureCell.h"
 

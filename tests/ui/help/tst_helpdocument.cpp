@@ -5,8 +5,8 @@
 // QTextDocument and its layout, never from the stored text.
 
 #include "BuildInfo.h"
+#include "app/ApplicationLook.h"
 #include "ui/help/HelpWindow.h"
-#include "ui/look/ApplicationLook.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -168,7 +169,8 @@ void TestCaptionFit::captionFitsItsBox_data() {
         {"frmCustom",
          {"lblViewUsing", "optDots", "optNumbers", "Label8", "lblAdd", "lblRemove", "Label9",
           "Label10", "CustomView", "CustomCancel", "cmdHelp"}},
-        {"frmPrint", {"Label3", "Label4"}},
+        // The page's fixed texts, by what they say.
+        {"frmPrint", {"Formula:", "Fretloom"}},
     };
     for (bool twelvePoints : {false, true})
         for (const auto& [window, controls] : windows)
@@ -192,8 +194,12 @@ void TestCaptionFit::captionFitsItsBox() {
     main->findChild<QLineEdit*>("txtFormula")->setText("1 b2 2 b3 3 4 b5 5 b6 6 b7 7");
     if (window == "frmPrint") {
         // The page draws its fixed texts in boxes of their own.
-        const PrintPage::Text text = PrintPage(main->printPageContent()).text(control);
-        QVERIFY(!text.text.isEmpty());
+        const PrintPage page(main->printPageContent());
+        const auto found =
+            std::find_if(page.texts().begin(), page.texts().end(),
+                         [&control](const PrintPage::Text& text) { return text.text == control; });
+        QVERIFY(found != page.texts().end());
+        const PrintPage::Text& text = *found;
         const int needed = QFontMetrics(text.font).horizontalAdvance(text.text);
         QVERIFY2(needed <= text.rect.width(),
                  qPrintable(QStringLiteral("\"%1\" needs %2 pixels, has %3")

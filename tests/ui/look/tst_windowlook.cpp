@@ -5,10 +5,10 @@
 // window opened again and again finds the style's cached pictures under the
 // keys it left there, instead of adding new ones each time.
 
+#include "app/ApplicationLook.h"
 #include "support/MainWindowFixture.h"
 #include "ui/editor/PatternEditor.h"
 #include "ui/help/HelpWindow.h"
-#include "ui/look/ApplicationLook.h"
 #include "ui/look/FixedLayoutStyle.h"
 #include "ui/look/WindowLook.h"
 #include "ui/main/MainWindow.h"

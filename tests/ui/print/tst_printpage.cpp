@@ -13,7 +13,6 @@
 #include "ui/print/PagePainting.h"
 #include "ui/print/PaperPictures.h"
 #include "ui/print/PrintPage.h"
-#include "ui/print/PrintPageLayout.h"
 #include "ui/widgets/PictureCell.h"
 
 #include <QApplication>
@@ -240,7 +239,7 @@ void TestPrintPage::fixedLabels() {
     const auto& formula = painted.device->texts[0];
     QCOMPARE(formula.text, "Formula:");
     QCOMPARE(formula.clip, QRectF(328, 136, 79, 15));
-    QCOMPARE(page.text("Label3").rect, QRect(328, 136, 79, 15));
+    QCOMPARE(page.text(PageText::FormulaCaption).rect, QRect(328, 136, 79, 15));
     QVERIFY(formula.font.bold());
     QCOMPARE(formula.font.pixelSize(), 16); // 12 points at 96 pixels an inch
     // Top-left in its box.
@@ -322,14 +321,14 @@ void TestPrintPage::labelsCopiedFromMainWindow() {
     const Painted painted = paint(page, m_fixture->loader());
 
     struct Expected {
-        const char* label;
+        PageText piece;
         QPoint topLeft;
         QString text;
     };
     for (const Expected& e :
-         {Expected{"Label1", {24, 136}, key}, Expected{"Label2", {88, 136}, name},
-          Expected{"lblFormula", {416, 136}, formula}}) {
-        const PrintPage::Text label = page.text(e.label);
+         {Expected{PageText::Key, {24, 136}, key}, Expected{PageText::PatternName, {88, 136}, name},
+          Expected{PageText::Formula, {416, 136}, formula}}) {
+        const PrintPage::Text label = page.text(e.piece);
         QCOMPARE(label.text, e.text);
         QVERIFY(label.font.bold());
         QCOMPARE(label.font.pixelSize(), 16);
@@ -404,9 +403,9 @@ void TestPrintPage::longNameMovesTheFormulaRight() {
     QFETCH(QString, caption);
     const PrintPage page(
         {.key = "G#(Ab)", .patternName = name, .formulaText = formula, .board = {}});
-    const PrintPage::Text nameText = page.text("Label2");
-    const PrintPage::Text captionText = page.text("Label3");
-    const PrintPage::Text formulaText = page.text("lblFormula");
+    const PrintPage::Text nameText = page.text(PageText::PatternName);
+    const PrintPage::Text captionText = page.text(PageText::FormulaCaption);
+    const PrintPage::Text formulaText = page.text(PageText::Formula);
     const QFontMetrics metrics(nameText.font);
     const int nameWidth = metrics.horizontalAdvance(name);
 
@@ -482,9 +481,9 @@ void TestPrintPage::longNameOnTheSheet() {
 
     // The whole name, white, then "Formula:" and the whole formula.
     const PrintPage page(window->printPageContent());
-    const PrintPage::Text nameText = page.text("Label2");
-    const QRect captionBox = page.text("Label3").rect;
-    const PrintPage::Text formulaText = page.text("lblFormula");
+    const PrintPage::Text nameText = page.text(PageText::PatternName);
+    const QRect captionBox = page.text(PageText::FormulaCaption).rect;
+    const PrintPage::Text formulaText = page.text(PageText::Formula);
     const QFontMetrics metrics(nameText.font);
     const int nameEnd = 88 + metrics.horizontalAdvance(name);
     const int formulaEnd = formulaText.rect.left() + metrics.horizontalAdvance("1234567");
@@ -515,8 +514,8 @@ void TestPrintPage::markupIsShownLiterally() {
     test::control<QLabel>(*window, "lblPatName")->setText("<i>x</i>");
     const PrintPage page(window->printPageContent());
     const Painted painted = paint(page, m_fixture->loader());
-    for (const char* name : {"Label1", "Label2"}) {
-        const PrintPage::Text label = page.text(name);
+    for (PageText piece : {PageText::Key, PageText::PatternName}) {
+        const PrintPage::Text label = page.text(piece);
         // As plain text the tags take their own width on the page.
         QCOMPARE(label.rect.width(), QFontMetrics(label.font).horizontalAdvance(label.text));
         QCOMPARE(painted.textIn(label.rect), label.text);
@@ -524,8 +523,8 @@ void TestPrintPage::markupIsShownLiterally() {
             if (drawn.clip == QRectF(label.rect))
                 QVERIFY(drawn.font.bold() && !drawn.font.italic());
     }
-    QCOMPARE(page.text("Label1").text, "<b>C</b>");
-    QCOMPARE(page.text("Label2").text, "<i>x</i>");
+    QCOMPARE(page.text(PageText::Key).text, "<b>C</b>");
+    QCOMPARE(page.text(PageText::PatternName).text, "<i>x</i>");
 }
 
 void TestPrintPage::cellsShareMainWindowPictures_data() {
@@ -666,7 +665,8 @@ void TestPrintPage::printsOnePdfPageMatchingTheWindow() {
 
     // The line of text grows with the page: "Formula:" as high as the
     // window's capitals.
-    const double capitals = QFontMetricsF(PrintPage().text("Label3").font).capHeight();
+    const double capitals =
+        QFontMetricsF(PrintPage().text(PageText::FormulaCaption).font).capHeight();
     const QRect formula = test::inkBounds(sheet, page.toSheet(QRect(328, 132, 79, 24)));
     QVERIFY2(qAbs(formula.height() / 4.0 - capitals) <= 1.5,
              qPrintable(QStringLiteral("\"Formula:\" %1 page pixels high, capitals %2")

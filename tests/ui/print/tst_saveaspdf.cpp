@@ -125,7 +125,7 @@ class TestSaveAsPdf : public QObject {
     void okAndCancelWriteNothing();
     void failedSaveLeavesNoHalfFile_data();
     void failedSaveLeavesNoHalfFile();
-    void noFolderForTheSpoolFile();
+    void savesWithoutAFolderForTemporaryFiles();
 
   private:
     // A main window showing the major scale in C as dots, named "Ionian (major)",
@@ -509,9 +509,9 @@ void TestSaveAsPdf::failedSaveLeavesNoHalfFile() {
         QVERIFY(QFileInfo(target).isDir());
 }
 
-// The sheet is made in the folder for temporary files first; without one,
-// nothing is written and the box says where it could not be made.
-void TestSaveAsPdf::noFolderForTheSpoolFile() {
+// The sheet is made in memory: without a folder for temporary files the page
+// is saved all the same.
+void TestSaveAsPdf::savesWithoutAFolderForTemporaryFiles() {
     QTemporaryDir out;
     // A file where the folder should be: nobody, root included, makes a folder in it.
     const QString missing = out.filePath("not-a-folder");
@@ -519,15 +519,13 @@ void TestSaveAsPdf::noFolderForTheSpoolFile() {
     const Environment tmpdir("TMPDIR", QFile::encodeName(missing));
     auto window = makeWindow();
     m_fixture->dialogs().messageAnswers = {MessageAnswer::Action};
-    m_fixture->dialogs().saveAnswers = {out.filePath("Page.pdf")};
+    const QString saved = out.filePath("Page.pdf");
+    m_fixture->dialogs().saveAnswers = {saved};
     test::press(*window, "cmdPrint");
-    const QList<Message>& messages = m_fixture->dialogs().messages;
-    QCOMPARE(messages.size(), 2);
-    QCOMPARE(messages[1].text, "The page was not saved as a PDF.");
-    QCOMPARE(messages[1].informativeText,
-             QString("Fretloom could not make the PDF in the folder for temporary files, %1.")
-                 .arg(missing));
-    QCOMPARE(entries(out.path()), QStringList({".", "..", "not-a-folder"}));
+    QCOMPARE(m_fixture->dialogs().messages.size(), 1);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             QStringList({"Page.pdf", "not-a-folder"}));
+    QCOMPARE(test::pdfPageCount(saved), 1);
 }
 
 QTEST_MAIN(TestSaveAsPdf)

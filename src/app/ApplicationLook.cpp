@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
-#include "ui/look/ApplicationLook.h"
+#include "app/ApplicationLook.h"
 
 #include "ui/editor/PatternEditor.h"
 #include "ui/help/HelpView.h"
