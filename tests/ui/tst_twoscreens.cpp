@@ -85,7 +85,7 @@ QList<QScreen*> screensLeftToRight() {
 
 QScreen* screenNamed(const QString& name) {
     const QList<QScreen*> screens = screensLeftToRight();
-    if (screens.size() != std::size(kScreens))
+    if (screens.size() != qsizetype(std::size(kScreens)))
         return nullptr;
     for (std::size_t i = 0; i < std::size(kScreens); ++i)
         if (name == QLatin1String(kScreens[i].name))
