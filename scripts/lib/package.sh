@@ -11,7 +11,7 @@ FRETLOOM_PACKAGE_CACHE=${FRETLOOM_CI_CACHE:-/var/cache/fretloom-ci}/package
 
 # What the steps run on this machine; the builds and tests bring their own
 # tools into their roots.
-FRETLOOM_PACKAGE_TOOLS=(dpkg-dev sbuild mmdebstrap uidmap autopkgtest)
+FRETLOOM_PACKAGE_TOOLS=(dpkg-dev sbuild mmdebstrap uidmap autopkgtest reprotest)
 
 FRETLOOM_VERSION=$(dpkg-parsechangelog -l "$FRETLOOM_ROOT/debian/changelog" -S Version)
 FRETLOOM_ARCH=$(dpkg --print-architecture)
@@ -240,41 +240,40 @@ test_installed_package() { # release
     fi
 }
 
-# The varied build, run inside a fresh root of the release (in a mount
-# namespace of its own): the same source unpacked in another folder, built
-# 398 days later (faketime), under umask 0002, a Swiss German locale, a time
-# zone 14 hours east of UTC, another HOME, without the tests.
-rebuild_varied_inside() { # root source-folder
-    local root=$1 source=$2
+# The varied build is reprotest's: it builds the release's package again from
+# the same source in a fresh root of the release and compares each .deb bit
+# for bit with the one sbuild made, which serves as its control build. It
+# varies the build path, the order a folder lists its files in (disorderfs),
+# the time (faketime), time zone, locale, umask, HOME, PATH, environment,
+# kernel name, address layout and CPUs, and builds without the tests. Left
+# out: the host and domain name (reprotest's unshare -r is refused inside a
+# chroot) and the user (the root has no second one). Debian 12's reprotest
+# has no unshare back end: its chroot back end runs on an unpacked root, in a
+# mount namespace of the script's own.
+rebuild_varied_inside() { # root work-folder
+    local root=$1 work=$2
     mount --bind /proc "$root/proc"
     mount --rbind /dev "$root/dev"
     mount --bind /sys "$root/sys"
-    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
-        /bin/bash -euo pipefail -c '
-        export DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes
-        apt-get -q update >/dev/null
-        apt-get -q -y --no-install-recommends install faketime locales-all >/dev/null
-        apt-get -q -y --no-install-recommends build-dep "$1"/*.dsc >/dev/null
-        mkdir -p /var/lib/elsewhere/deeper
-        cd /var/lib/elsewhere/deeper
-        dpkg-source -x "$1"/*.dsc fretloom-rebuilt >/dev/null
-        cd fretloom-rebuilt
-        umask 0002
-        env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/var/lib/elsewhere LANG=de_CH.UTF-8 \
-            LC_ALL=de_CH.UTF-8 TZ=EAST-14 DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
-            faketime -f +398d dpkg-buildpackage --no-sign -b >../build.log 2>&1 ||
-            { tail -n 60 ../build.log; exit 1; }
-        mkdir -p "$1/debs"
-        mv ../*.deb "$1/debs/"
-    ' bash "$source"
+    cd "$work/source"
+    # Only what the build needs of this shell's environment.
+    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
+        reprotest --verbosity 1 --no-diffoscope --control-build "$work/control" --store-dir "$work/store" \
+        --vary=-domain_host,-user_group \
+        --testbed-init 'export DEBIAN_FRONTEND=noninteractive
+            apt-get -q update >/dev/null
+            apt-get -q -y --no-install-recommends install disorderfs faketime locales-all >/dev/null
+            apt-get -q -y --no-install-recommends build-dep /srv/source/*.dsc >/dev/null' \
+        "DEB_BUILD_OPTIONS='nocheck parallel=$(nproc)' dpkg-buildpackage --no-sign -b" '../*.deb' \
+        -- chroot "$root"
 }
 
-# Builds the release's package again, varied, and compares each .deb with the
-# one sbuild made.
+# Builds the release's package again, varied, and has reprotest compare each
+# .deb with the one sbuild made.
 check_reproducible() { # release
     local release=$1
     local out=$FRETLOOM_PACKAGE_OUT/$release
-    local root status=0
+    local root work status=0
     give_way
     root=$(mktemp -d /var/tmp/fretloom-rebuild.XXXXXX)
     chmod 0755 "$root"
@@ -282,22 +281,26 @@ check_reproducible() { # release
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     mkdir -p "$root/srv/source"
     cp "$DSC" "${DSC%.dsc}".tar.* "$root/srv/source/"
+    work=$(mktemp -d /var/tmp/fretloom-reprotest.XXXXXX)
+    # The control build laid out as reprotest keeps a build's results: the
+    # artifacts, and a folder for any that lie inside the source.
+    mkdir -p "$work/control/source-root"
+    cp "$out"/*.deb "$work/control/"
+    dpkg-source -x "$DSC" "$work/source" >/dev/null 2>&1
     unshare --mount --propagation private -- bash -c "$(declare -f rebuild_varied_inside)
-        rebuild_varied_inside \"\$@\"" bash "$root" /srv/source || status=$?
-    local deb name
-    if [ "$status" -eq 0 ]; then
+        rebuild_varied_inside \"\$@\"" bash "$root" "$work" >"$out/reprotest.log" 2>&1 || status=$?
+    grep -E '^INFO:reprotest(\.build)?:(build "|[A-Z_]+ variation)|^No differences|^[0-9a-f]{64} ' "$out/reprotest.log" |
+        sed 's/^/    /' || true
+    if [ "$status" -ne 0 ]; then
+        echo "FAIL: reprotest on $release (status $status); the end of its log:"
+        tail -n 60 "$out/reprotest.log"
+        local deb name
         for deb in "$out"/*.deb; do
             name=$(basename "$deb")
-            if cmp "$deb" "$root/srv/source/debs/$name"; then
-                echo "    identical: $name $(sha256sum <"$deb" | cut -c1-16)"
-            else
-                status=1
-                echo "FAIL: $name differs between the two builds"
-                command -v diffoscope >/dev/null &&
-                    diffoscope --text - "$deb" "$root/srv/source/debs/$name" | head -n 80
-            fi
+            [ -e "$work/store/experiment-1/$name" ] && command -v diffoscope >/dev/null &&
+                { diffoscope --text - "$deb" "$work/store/experiment-1/$name" | head -n 80 || true; }
         done
     fi
-    rm -rf --one-file-system "$root"
+    rm -rf --one-file-system "$root" "$work"
     return "$status"
 }
