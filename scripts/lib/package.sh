@@ -11,7 +11,7 @@ FRETLOOM_PACKAGE_CACHE=${FRETLOOM_CI_CACHE:-/var/cache/fretloom-ci}/package
 
 # What the steps run on this machine; the builds and tests bring their own
 # tools into their roots.
-FRETLOOM_PACKAGE_TOOLS=(dpkg-dev sbuild mmdebstrap uidmap autopkgtest)
+FRETLOOM_PACKAGE_TOOLS=(dpkg-dev sbuild mmdebstrap uidmap autopkgtest reprotest)
 
 FRETLOOM_VERSION=$(dpkg-parsechangelog -l "$FRETLOOM_ROOT/debian/changelog" -S Version)
 FRETLOOM_ARCH=$(dpkg --print-architecture)
@@ -137,10 +137,42 @@ make_base_systems() { # release
     done
 }
 
+# What each release's lintian is told beyond --pedantic --display-info: the
+# tags it reports only because it knows an older or newer Debian than the one
+# the package is written for. An override in debian/ would not serve: a tag
+# that one release's lintian does not know is an error there (alien-tag), and
+# one it does not report is noted as an unused override.
+lintian_release_options() { # release
+    case "$1" in
+        bookworm)
+            # Debian 12's lintian knows the policy up to 4.6.2; the package
+            # follows 4.7.2, Debian 13's.
+            # Its hardening check tags every program in which it finds no
+            # fortified call, though the build passes -D_FORTIFY_SOURCE to
+            # every compile command (the build log shows it); the compiler
+            # fortifies only calls whose buffer sizes it knows, and the
+            # program has none. Later lintian made the tag experimental for
+            # this reason.
+            echo "--suppress-tags newer-standards-version,hardening-no-fortify-functions" ;;
+        trixie)
+            # The same hardening check as Debian 12's.
+            echo "--suppress-tags hardening-no-fortify-functions" ;;
+        unstable)
+            # The package follows policy 4.7.2, Debian 13's; a newer one waits
+            # for a review of what it changed.
+            # Debian 12's debhelper and dpkg build the package too: its
+            # compatibility level 14 is not yet stable, and its dpkg does not
+            # take "Priority: optional" and "Rules-Requires-Root: no" as
+            # defaults, which unstable's lintian calls redundant.
+            echo "--suppress-tags out-of-date-standards-version,package-uses-old-debhelper-compat-version,redundant-priority-optional-field,redundant-rules-requires-root-no-field" ;;
+    esac
+}
+
 # Builds DSC with sbuild in a fresh root of the release (the root named,
-# the .changes for the changelog's distribution), then runs that
-# release's lintian --pedantic on the .dsc, the .changes and the .debs inside
-# it. Any error or warning fails; every other tag is shown.
+# the .changes for the changelog's distribution), where sbuild runs that
+# release's lintian --pedantic on the .dsc, the .changes and the .debs in it.
+# lintian's --fail-on decides: any error or warning fails it, and sbuild's
+# lintian_require_success makes that fail the build; every other tag is shown.
 build_in_clean_root() { # release
     local release=$1
     local out=$FRETLOOM_PACKAGE_OUT/$release
@@ -151,58 +183,40 @@ build_in_clean_root() { # release
     local work status=0
     work=$(mktemp -d /var/tmp/fretloom-sbuild.XXXXXX)
     cp "$DSC" "${DSC%.dsc}".tar.* "$work/"
+    # sbuild's own settings file adds to the build user's, if any; this
+    # setting has no command-line option.
+    printf '$lintian_require_success = 1;\n1;\n' >"$work/sbuild.conf"
     chown -R "$FRETLOOM_BUILD_USER" "$work"
-    (cd "$work" && runuser -u "$FRETLOOM_BUILD_USER" -- sbuild --chroot-mode=unshare \
+    (cd "$work" && runuser -u "$FRETLOOM_BUILD_USER" -- env SBUILD_CONFIG="$work/sbuild.conf" \
+        sbuild --chroot-mode=unshare \
         --chroot="$FRETLOOM_PACKAGE_CACHE/$release-buildd.tar" \
         --dist="$(dpkg-parsechangelog -l "$FRETLOOM_ROOT/debian/changelog" -S Distribution)" \
         --arch-all --jobs="$(nproc)" --no-run-piuparts --no-run-autopkgtest \
-        --run-lintian --lintian-opts="--pedantic --display-info" \
+        --run-lintian --lintian-opts="--pedantic --display-info --fail-on error,warning" \
+        --lintian-opts="$(lintian_release_options "$release")" \
         --build-dir="$work" "$work/$(basename "$DSC")" >/dev/null) || status=$?
     cp -L "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$work"/*.build "$out/" 2>/dev/null || true
     rm -rf "$work"
     local log=$out/fretloom_${FRETLOOM_VERSION}_$FRETLOOM_ARCH.build
+    # lintian's part of the log: its tags and sbuild's word on its exit status.
+    local lintian_run
+    lintian_run=$(sed -n '/^Running lintian\.\.\./,/^[EI]: Lintian run /p' "$log")
     if [ "$status" -ne 0 ]; then
-        echo "sbuild failed ($status); the end of its log:"
-        tail -n 80 "$log"
+        # lintian ends with status 2 when a tag --fail-on names was found,
+        # which Debian 12's sbuild calls a "runtime error".
+        if grep -q '^E: Lintian run failed' <<<"$lintian_run"; then
+            echo "FAIL: lintian on $release fails the package:"
+            sed 's/^/    /' <<<"$lintian_run"
+        else
+            echo "sbuild failed ($status); the end of its log:"
+            tail -n 80 "$log"
+        fi
         return 1
     fi
     grep -E '^(Status|Build-Time|Package-Time|Lintian):' "$log" | sed 's/^/    /'
     ls -l "$out"/*.deb
-    # The lintian part of the log, tags only.
-    sed -n '/^Running lintian\.\.\./,/^Finished running lintian/p' "$log" |
-        grep -E '^[EWIPX]: [a-z0-9.+-]+( source| changes| buildinfo)?: ' >"$out/lintian.txt" || true
-    echo "    lintian --pedantic on $release: $(wc -l <"$out/lintian.txt") tags"
-    local line tag reason unexplained=0
-    while read -r line; do
-        tag=$(sed -E 's/^[A-Z]: [^:]+: ([^ ]+).*/\1/' <<<"$line")
-        reason=$(lintian_explanation "$release" "$tag")
-        echo "    $line${reason:+ (explained: $reason)}"
-        [ -z "$reason" ] && unexplained=$((unexplained + 1))
-    done <"$out/lintian.txt"
-    if [ "$unexplained" -ne 0 ]; then
-        echo "FAIL: lintian reports $unexplained tags on $release that nothing explains"
-        return 1
-    fi
-}
-
-# Why a release's lintian reports a tag that the package cannot avoid, or
-# nothing. Only tags whose cause lies outside the package belong here.
-lintian_explanation() { # release tag
-    case "$1 $2" in
-        "bookworm newer-standards-version")
-            echo "Debian 12's lintian knows the policy up to 4.6.2; the package follows 4.7.2" ;;
-        "unstable out-of-date-standards-version")
-            echo "the package follows policy 4.7.2, Debian 13's current one; a newer one waits for a review of what it changed" ;;
-        "unstable package-uses-old-debhelper-compat-version")
-            echo "compatibility level 14 is not yet stable in Debian 12's debhelper, which builds the package too" ;;
-        "unstable redundant-priority-optional-field" | "unstable redundant-rules-requires-root-no-field")
-            echo "newer dpkg takes both as its default, Debian 12's does not; it builds the package too" ;;
-        *" hardening-no-fortify-functions")
-            # Every compile command carries -D_FORTIFY_SOURCE (the build log
-            # shows it); lintian finds fortified calls only where the compiler
-            # knows a buffer's size, and the program has no such call.
-            echo "built with _FORTIFY_SOURCE; the program has no call the compiler could fortify" ;;
-    esac
+    echo "    lintian --pedantic on $release:"
+    sed 's/^/    /' <<<"$lintian_run"
 }
 
 # Runs the package's autopkgtest on the .deb sbuild made, in a fresh root of
@@ -226,41 +240,40 @@ test_installed_package() { # release
     fi
 }
 
-# The varied build, run inside a fresh root of the release (in a mount
-# namespace of its own): the same source unpacked in another folder, built
-# 398 days later (faketime), under umask 0002, a Swiss German locale, a time
-# zone 14 hours east of UTC, another HOME, without the tests.
-rebuild_varied_inside() { # root source-folder
-    local root=$1 source=$2
+# The varied build is reprotest's: it builds the release's package again from
+# the same source in a fresh root of the release and compares each .deb bit
+# for bit with the one sbuild made, which serves as its control build. It
+# varies the build path, the order a folder lists its files in (disorderfs),
+# the time (faketime), time zone, locale, umask, HOME, PATH, environment,
+# kernel name, address layout and CPUs, and builds without the tests. Left
+# out: the host and domain name (reprotest's unshare -r is refused inside a
+# chroot) and the user (the root has no second one). Debian 12's reprotest
+# has no unshare back end: its chroot back end runs on an unpacked root, in a
+# mount namespace of the script's own.
+rebuild_varied_inside() { # root work-folder
+    local root=$1 work=$2
     mount --bind /proc "$root/proc"
     mount --rbind /dev "$root/dev"
     mount --bind /sys "$root/sys"
-    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
-        /bin/bash -euo pipefail -c '
-        export DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes
-        apt-get -q update >/dev/null
-        apt-get -q -y --no-install-recommends install faketime locales-all >/dev/null
-        apt-get -q -y --no-install-recommends build-dep "$1"/*.dsc >/dev/null
-        mkdir -p /var/lib/elsewhere/deeper
-        cd /var/lib/elsewhere/deeper
-        dpkg-source -x "$1"/*.dsc fretloom-rebuilt >/dev/null
-        cd fretloom-rebuilt
-        umask 0002
-        env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/var/lib/elsewhere LANG=de_CH.UTF-8 \
-            LC_ALL=de_CH.UTF-8 TZ=EAST-14 DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
-            faketime -f +398d dpkg-buildpackage --no-sign -b >../build.log 2>&1 ||
-            { tail -n 60 ../build.log; exit 1; }
-        mkdir -p "$1/debs"
-        mv ../*.deb "$1/debs/"
-    ' bash "$source"
+    cd "$work/source"
+    # Only what the build needs of this shell's environment.
+    env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LC_ALL=C.UTF-8 \
+        reprotest --verbosity 1 --no-diffoscope --control-build "$work/control" --store-dir "$work/store" \
+        --vary=-domain_host,-user_group \
+        --testbed-init 'export DEBIAN_FRONTEND=noninteractive
+            apt-get -q update >/dev/null
+            apt-get -q -y --no-install-recommends install disorderfs faketime locales-all >/dev/null
+            apt-get -q -y --no-install-recommends build-dep /srv/source/*.dsc >/dev/null' \
+        "DEB_BUILD_OPTIONS='nocheck parallel=$(nproc)' dpkg-buildpackage --no-sign -b" '../*.deb' \
+        -- chroot "$root"
 }
 
-# Builds the release's package again, varied, and compares each .deb with the
-# one sbuild made.
+# Builds the release's package again, varied, and has reprotest compare each
+# .deb with the one sbuild made.
 check_reproducible() { # release
     local release=$1
     local out=$FRETLOOM_PACKAGE_OUT/$release
-    local root status=0
+    local root work status=0
     give_way
     root=$(mktemp -d /var/tmp/fretloom-rebuild.XXXXXX)
     chmod 0755 "$root"
@@ -268,22 +281,26 @@ check_reproducible() { # release
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     mkdir -p "$root/srv/source"
     cp "$DSC" "${DSC%.dsc}".tar.* "$root/srv/source/"
+    work=$(mktemp -d /var/tmp/fretloom-reprotest.XXXXXX)
+    # The control build laid out as reprotest keeps a build's results: the
+    # artifacts, and a folder for any that lie inside the source.
+    mkdir -p "$work/control/source-root"
+    cp "$out"/*.deb "$work/control/"
+    dpkg-source -x "$DSC" "$work/source" >/dev/null 2>&1
     unshare --mount --propagation private -- bash -c "$(declare -f rebuild_varied_inside)
-        rebuild_varied_inside \"\$@\"" bash "$root" /srv/source || status=$?
-    local deb name
-    if [ "$status" -eq 0 ]; then
+        rebuild_varied_inside \"\$@\"" bash "$root" "$work" >"$out/reprotest.log" 2>&1 || status=$?
+    grep -E '^INFO:reprotest(\.build)?:(build "|[A-Z_]+ variation)|^No differences|^[0-9a-f]{64} ' "$out/reprotest.log" |
+        sed 's/^/    /' || true
+    if [ "$status" -ne 0 ]; then
+        echo "FAIL: reprotest on $release (status $status); the end of its log:"
+        tail -n 60 "$out/reprotest.log"
+        local deb name
         for deb in "$out"/*.deb; do
             name=$(basename "$deb")
-            if cmp "$deb" "$root/srv/source/debs/$name"; then
-                echo "    identical: $name $(sha256sum <"$deb" | cut -c1-16)"
-            else
-                status=1
-                echo "FAIL: $name differs between the two builds"
-                command -v diffoscope >/dev/null &&
-                    diffoscope --text - "$deb" "$root/srv/source/debs/$name" | head -n 80
-            fi
+            [ -e "$work/store/experiment-1/$name" ] && command -v diffoscope >/dev/null &&
+                { diffoscope --text - "$deb" "$work/store/experiment-1/$name" | head -n 80 || true; }
         done
     fi
-    rm -rf --one-file-system "$root"
+    rm -rf --one-file-system "$root" "$work"
     return "$status"
 }
