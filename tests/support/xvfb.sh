@@ -93,6 +93,32 @@ start_xvfb() {
     return 1
 }
 
+# Starts a headless Weston on BACKEND ("headless", or "x11" on the Xvfb)
+# with the pixman renderer, listening on SOCKET in the runtime folder, further
+# options added, its output in LOG; sets WESTON_PID and waits until the socket
+# is there. The test stops it with an at_exit step of its own.
+start_weston() { # backend socket log [weston options...]
+    local backend=$1 socket=$2 log=$3 options
+    shift 3
+    # Weston 10 names its backends by module and its renderer by a switch of
+    # each; later releases name them by word.
+    if weston --help 2>&1 | grep -q -- '--renderer'; then
+        options=(--backend="$backend" --renderer=pixman)
+    else
+        options=(--backend="$backend-backend.so" --use-pixman)
+    fi
+    weston "${options[@]}" --socket="$socket" --idle-time=0 "$@" >"$log" 2>&1 &
+    WESTON_PID=$!
+    for _ in $(seq 100); do
+        [ -S "$XDG_RUNTIME_DIR/$socket" ] && return 0
+        kill -0 "$WESTON_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "FAIL: Weston did not start"
+    cat "$log"
+    return 1
+}
+
 # Stops the server and waits until it has gone, so that its ending never
 # overlaps the next test's server on the same display number.
 stop_xvfb() {

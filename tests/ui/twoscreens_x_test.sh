@@ -22,23 +22,8 @@ start_xvfb
 at_exit 'kill $WESTON_PID 2>/dev/null; wait $WESTON_PID 2>/dev/null'
 at_exit 'kill $XWAYLAND_PID 2>/dev/null; wait $XWAYLAND_PID 2>/dev/null'
 
-# Weston 10 names its backends by module and its renderer by a switch of
-# each; later releases name them by word.
 socket=wl-fretloom-screens
-if weston --help 2>&1 | grep -q -- '--renderer'; then
-    weston_options=(--backend=x11 --renderer=pixman)
-else
-    weston_options=(--backend=x11-backend.so --use-pixman)
-fi
-weston "${weston_options[@]}" --output-count=3 --width=1920 --height=1080 --socket=$socket \
-    --idle-time=0 >"$work/weston.log" 2>&1 &
-WESTON_PID=$!
-for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    kill -0 "$WESTON_PID" 2>/dev/null || break
-    sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "FAIL: Weston did not start"; cat "$work/weston.log"; exit 1; }
+start_weston x11 $socket "$work/weston.log" --output-count=3 --width=1920 --height=1080
 
 # The Xvfb's display number is this test's alone while it runs; numbers from
 # 200 up are never given to an Xvfb, so this one is free of other tests too.

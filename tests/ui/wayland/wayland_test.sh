@@ -21,23 +21,8 @@ at_exit 'rm -rf "$work"'
 at_exit 'kill $WESTON_PID 2>/dev/null; wait $WESTON_PID 2>/dev/null'
 at_exit 'kill $APP_PID 2>/dev/null'
 
-# Weston 10 names its backends by module and its renderer by a switch of
-# each; later releases name them by word.
 socket=wl-fretloom
-if weston --help 2>&1 | grep -q -- '--renderer'; then
-    weston_options=(--backend=headless --renderer=pixman)
-else
-    weston_options=(--backend=headless-backend.so --use-pixman)
-fi
-weston "${weston_options[@]}" --socket=$socket --width=1600 --height=1000 --idle-time=0 \
-    >"$work/weston.log" 2>&1 &
-WESTON_PID=$!
-for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
-    kill -0 "$WESTON_PID" 2>/dev/null || break
-    sleep 0.1
-done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { echo "FAIL: Weston did not start"; cat "$work/weston.log"; exit 1; }
+start_weston headless $socket "$work/weston.log" --width=1600 --height=1000
 
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress |
     grep -q "$XDG_RUNTIME_DIR" || { echo "FAIL: the accessibility bus is not the test's own"; exit 1; }
