@@ -2,17 +2,18 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 
 // The yardstick for start-up: an empty 626 x 288 Qt Widgets window that is
-// shown, goes idle and quits.
+// shown and quits.
+
+#include "QuitWhenShown.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.resize(626, 288);
+    fretloom::bench::QuitWhenShown quit(window);
     window.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
     return QApplication::exec();
 }

@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: The Fretloom developers
 
-// Starts the main window exactly as the program does, lets the event loop
-// show it and go idle, then quits: one start-up, timed as a whole process.
+// Starts the program exactly as main() does and quits once its main window is
+// on the screen and painted: one start-up, timed as a whole process. Given an
+// installed program's folder (<prefix>/bin), it starts as the installed
+// program does, in the user's pattern folder; otherwise from the build folder.
 
-#include "BenchMainWindow.h"
-#include "app/ApplicationLook.h"
+#include "QuitWhenShown.h"
+#include "app/Program.h"
+#include "app/ProgramData.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    fretloom::setApplicationLook();
-    fretloom::bench::BenchMainWindow bench;
-    fretloom::MainWindow& window = bench.window;
-    if (!window.start())
+    const QString programFolder =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(FRETLOOM_BUILD_DIR);
+    fretloom::Program program{fretloom::ProgramData(programFolder)};
+    fretloom::bench::QuitWhenShown quit(program.mainWindow());
+    if (!program.start())
         return EXIT_FAILURE;
-    window.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
     return QApplication::exec();
 }

@@ -5,9 +5,10 @@
 // of text, so it pays, as every window that shows text does, for loading the
 // system's font database.
 
+#include "QuitWhenShown.h"
+
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
@@ -16,7 +17,7 @@ int main(int argc, char* argv[]) {
     window.resize(626, 288);
     auto* label = new QLabel(QStringLiteral("Fretloom"), &window);
     label->move(8, 8);
+    fretloom::bench::QuitWhenShown quit(window);
     window.show();
-    QTimer::singleShot(0, &app, &QApplication::quit);
     return QApplication::exec();
 }
