@@ -11,6 +11,9 @@
 set -euo pipefail
 build=$1 runs=${RUNS:-30}
 bench=$build/bench
+source "$(dirname "$0")/../scripts/lib/common.sh"
+export FRETLOOM_SHORT_VERSION
+FRETLOOM_SHORT_VERSION=$(short_version "$build")
 source "$(dirname "$0")/../tests/support/xvfb.sh"
 
 installed=$bench/installed

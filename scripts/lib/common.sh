@@ -52,6 +52,11 @@ build_targets() {
     cmake --build "$FRETLOOM_BUILD" --parallel "$(nproc)" ${1:+--target "$@"}
 }
 
+# The version in the main window's title ("4.0"), as the build in $1 gives it.
+short_version() {
+    sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=\([0-9]*\.[0-9]*\).*/\1/p' "$1/CMakeCache.txt"
+}
+
 build_fretloom() {
     configure_fretloom "$@"
     build_targets

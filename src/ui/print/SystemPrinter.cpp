@@ -3,13 +3,12 @@
 
 #include "ui/print/SystemPrinter.h"
 
+#include "ui/print/CupsLibrary.h"
 #include "ui/print/PagePainting.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-
-#include <cups/cups.h>
 
 #include <cstring>
 #include <optional>
@@ -21,13 +20,14 @@ namespace {
 // A stopped printer still takes jobs and only holds them, so the page would
 // come out some unknown time later, or never. The reason the server gives
 // for a stopped printer, or nothing while it prints.
-std::optional<QString> whyStopped(const QString& printerName) {
+std::optional<QString> whyStopped(const CupsLibrary& cups, const QString& printerName) {
     cups_dest_t* dest =
-        cupsGetNamedDest(CUPS_HTTP_DEFAULT, printerName.toLocal8Bit().constData(), nullptr);
+        cups.getNamedDest(CUPS_HTTP_DEFAULT, printerName.toLocal8Bit().constData(), nullptr);
     if (!dest)
         return std::nullopt;
-    const char* state = cupsGetOption("printer-state", dest->num_options, dest->options);
-    const char* message = cupsGetOption("printer-state-message", dest->num_options, dest->options);
+    const char* state = cups.getOption("printer-state", dest->num_options, dest->options);
+    const char* message =
+        cups.getOption("printer-state-message", dest->num_options, dest->options);
     std::optional<QString> reason;
     if (state && std::strcmp(state, "5") == 0) { // IPP_PSTATE_STOPPED
         reason = QStringLiteral("The printer is stopped.");
@@ -35,7 +35,7 @@ std::optional<QString> whyStopped(const QString& printerName) {
             *reason += QStringLiteral(" The print server says: \u201C%1\u201D.")
                            .arg(QString::fromUtf8(message));
     }
-    cupsFreeDests(1, dest);
+    cups.freeDests(1, dest);
     return reason;
 }
 
@@ -50,7 +50,11 @@ PrintResult SystemPrinter::print(const PrintPage& page, PaperPictures& pictures)
     if (info.isNull())
         return {PrintResult::Status::NoPrinter, {}, {}};
     const QString name = info.printerName();
-    if (const std::optional<QString> stopped = whyStopped(name))
+    const CupsLibrary* cups = CupsLibrary::load();
+    if (!cups)
+        return {PrintResult::Status::NotPrinted, name,
+                QStringLiteral("The print server's library (libcups.so.2) cannot be loaded.")};
+    if (const std::optional<QString> stopped = whyStopped(*cups, name))
         return {PrintResult::Status::NotPrinted, name, *stopped};
 
     QTemporaryDir spool;
@@ -65,10 +69,10 @@ PrintResult SystemPrinter::print(const PrintPage& page, PaperPictures& pictures)
     if (!writePagePdf(page, pictures, native.pageLayout(), spoolFile))
         return {PrintResult::Status::NotPrinted, name, {}};
 
-    const int job = cupsPrintFile(name.toLocal8Bit().constData(),
-                                  spoolFile.toLocal8Bit().constData(), "Fretloom", 0, nullptr);
+    const int job = cups->printFile(name.toLocal8Bit().constData(),
+                                    spoolFile.toLocal8Bit().constData(), "Fretloom", 0, nullptr);
     if (job == 0)
-        return {PrintResult::Status::NotPrinted, name, QString::fromUtf8(cupsLastErrorString())};
+        return {PrintResult::Status::NotPrinted, name, QString::fromUtf8(cups->lastErrorString())};
     return {PrintResult::Status::Printed, name, {}};
 }
 
