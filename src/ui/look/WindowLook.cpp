@@ -6,6 +6,7 @@
 #include "ui/icon/BoltPainting.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -16,12 +17,26 @@ namespace fretloom {
 
 namespace {
 
+// Liberation Sans, which comes with the program's dependencies, or else the
+// first of the faces it stands in for that the system has. One family rather
+// than the list: for a list Qt gathers every fallback face as it loads the
+// font, a search through all the system's faces that took a twentieth of the
+// start-up; for one family it gathers them only when a character is missing.
+QString dialogFamily() {
+    static const QString family = [] {
+        const QString faces[] = {QStringLiteral("Liberation Sans"),
+                                 QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")};
+        for (const QString& face : faces)
+            if (QFontDatabase::hasFamily(face))
+                return face;
+        return faces[0];
+    }();
+    return family;
+}
+
 QFont sansSerif(double pointSize) {
     QFont font;
-    // Liberation Sans comes with the program's dependencies; asking for it
-    // first spares the font matcher a search for a face that is not there.
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"),
-                      QStringLiteral("Arial")});
+    font.setFamily(dialogFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(layoutPixels(pointSize));
     return font;
