@@ -130,21 +130,12 @@ bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter
            printer.printerState() != QPrinter::Aborted;
 }
 
-bool writePagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLayout& sheet,
-                  const QString& fileName) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    printer.setPageLayout(sheet);
-    printer.setDocName(kPdfTitle);
-    return paintPageOnPrinter(page, pictures, printer);
-}
-
-QByteArray pagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLayout& sheet) {
+std::optional<QByteArray> pagePdf(const PrintPage& page, PaperPictures& pictures,
+                                  const QPageLayout& sheet) {
     QBuffer bytes;
     if (!bytes.open(QIODevice::WriteOnly))
-        return {};
-    // At 1200 dots an inch, a printer's high resolution, as writePagePdf's sheet.
+        return std::nullopt;
+    // At 1200 dots an inch, a printer's high resolution.
     QPdfWriter writer(&bytes);
     writer.setTitle(kPdfTitle);
     // Across the long side and drawn from the paper's corner, as on a printer.
@@ -154,8 +145,8 @@ QByteArray pagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLa
     const QRectF printable = layout.paintRectPixels(writer.resolution());
     layout.setMode(QPageLayout::FullPageMode);
     writer.setPageLayout(layout);
-    // Into memory the painting cannot fail.
-    paintPageOnSheet(page, pictures, writer, paper, printable, writer.resolution());
+    if (!paintPageOnSheet(page, pictures, writer, paper, printable, writer.resolution()))
+        return std::nullopt;
     return bytes.data();
 }
 

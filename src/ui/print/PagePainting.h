@@ -13,6 +13,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 class QPageLayout;
 class QPainter;
 class QPrinter;
@@ -48,14 +50,11 @@ void paintPage(const PrintPage& page, PaperPictures& pictures, QPainter& painter
 // False when the printer could not be painted on or reported an error.
 bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter& printer);
 
-// Writes the page as a one-page PDF file on a sheet of `sheet`'s size and
-// margins, at the printer resolution a printer is given: the file a printer
-// is handed. False when the file could not be written.
-bool writePagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLayout& sheet,
-                  const QString& fileName);
-
-// The page as writePagePdf writes it, painted alike, made in memory: the
-// bytes of the PDF the user saves.
-QByteArray pagePdf(const PrintPage& page, PaperPictures& pictures, const QPageLayout& sheet);
+// The page as a one-page PDF, made in memory: one landscape sheet of
+// `sheet`'s size and margins, painted as on a printer, at a printer's high
+// resolution. The PDF the user saves, and the file a printer is handed.
+// Nothing when the page could not be painted.
+std::optional<QByteArray> pagePdf(const PrintPage& page, PaperPictures& pictures,
+                                  const QPageLayout& sheet);
 
 } // namespace fretloom

@@ -65,7 +65,13 @@ void savePageAsPdf(const PrintPage& page, PaperPictures& pictures, QWidget* wind
 
     // Made whole in memory, then put in the chosen file's place in one go.
     const QPageLayout sheet(systempaper::defaultPaper(), QPageLayout::Portrait, QMarginsF());
-    const atomicsave::Result saved = atomicsave::replace(path, pagePdf(page, pictures, sheet));
+    const std::optional<QByteArray> pdf = pagePdf(page, pictures, sheet);
+    if (!pdf) {
+        dialogs.showMessage(window, {kTitle, kNotSaved, QStringLiteral("The page could not be drawn."),
+                                     MessageButtons::Ok});
+        return;
+    }
+    const atomicsave::Result saved = atomicsave::replace(path, *pdf);
     if (!saved)
         dialogs.showMessage(window,
                             {kTitle, kNotSaved,

@@ -6,6 +6,7 @@
 #include "ui/print/CupsLibrary.h"
 #include "ui/print/PagePainting.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -57,17 +58,24 @@ PrintResult SystemPrinter::print(const PrintPage& page, PaperPictures& pictures)
     if (const std::optional<QString> stopped = whyStopped(*cups, name))
         return {PrintResult::Status::NotPrinted, name, *stopped};
 
-    QTemporaryDir spool;
-    if (!spool.isValid())
-        return {PrintResult::Status::NotPrinted, name, spool.errorString()};
-    const QString spoolFile = spool.filePath(QStringLiteral("Fretloom.pdf"));
-
     // A printer starts on Qt's default paper, whatever the printer holds; its
     // own paper, with its margins, has to be asked for.
     QPrinter native(info, QPrinter::HighResolution);
     native.setPageSize(info.defaultPageSize());
-    if (!writePagePdf(page, pictures, native.pageLayout(), spoolFile))
+    const std::optional<QByteArray> pdf = pagePdf(page, pictures, native.pageLayout());
+    if (!pdf)
         return {PrintResult::Status::NotPrinted, name, {}};
+
+    QTemporaryDir spool;
+    if (!spool.isValid())
+        return {PrintResult::Status::NotPrinted, name, spool.errorString()};
+    const QString spoolFile = spool.filePath(QStringLiteral("Fretloom.pdf"));
+    QFile spooled(spoolFile);
+    const bool written = spooled.open(QIODevice::WriteOnly) &&
+                         spooled.write(*pdf) == pdf->size() && spooled.flush();
+    spooled.close();
+    if (!written)
+        return {PrintResult::Status::NotPrinted, name, spooled.errorString()};
 
     const int job = cups->printFile(name.toLocal8Bit().constData(),
                                     spoolFile.toLocal8Bit().constData(), "Fretloom", 0, nullptr);
