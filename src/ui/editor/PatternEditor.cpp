@@ -51,7 +51,6 @@ PatternEditor::PatternEditor()
     startEmpty();
     connectHandlers();
     connect(m_screenRatio, &ScreenRatioWatcher::ratioChanged, this, &PatternEditor::drawPicturesAt);
-    centreOnScreen(this);
     m_nameField->setFocus();
 }
 

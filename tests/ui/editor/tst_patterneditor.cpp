@@ -20,7 +20,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -145,11 +144,6 @@ void TestPatternEditor::windowFrame() {
     QVERIFY(!editor->windowIcon().isNull());
     QCOMPARE(editor->palette().color(QPalette::Window), QColor(224, 224, 224));
     QVERIFY(editor->autoFillBackground());
-
-    const QRect area = editor->screen()->availableGeometry();
-    // Placed by the program before it is shown, when it has no frame yet.
-    QCOMPARE(editor->pos(), QPoint(area.left() + (area.width() - 394) / 2,
-                                   area.top() + (area.height() - 280) / 2));
 
     QCOMPARE(QApplication::focusWidget(), control(*editor, "CustomName"));
     QVERIFY(control<QRadioButton>(*editor, "optDots")->isChecked());

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -123,6 +124,11 @@ void TestCustomCommand::mainWindowStaysUsable() {
     QVERIFY(!editor->isModal());
     QVERIFY(window->isEnabled());
     QVERIFY(window->isVisible());
+    // Centred on the main window's screen, placed before it was shown, when
+    // it had no frame yet.
+    const QRect area = window->screen()->availableGeometry();
+    QCOMPARE(editor->pos(), QPoint(area.left() + (area.width() - 394) / 2,
+                                   area.top() + (area.height() - 280) / 2));
 }
 
 void TestCustomCommand::customReadsNoPictureFile() {
