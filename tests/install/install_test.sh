@@ -46,6 +46,10 @@ double_sized() { # folder
 # The files.
 pictures=$share/fretloom/pictures
 check "program installed" test -x "$root/usr/bin/fretloom"
+# The print server's library and the score it brings are loaded when the
+# user prints, not before the window can show.
+check "no print server library at start" \
+    bash -c "! ldd '$root/usr/bin/fretloom' | grep -q 'libcups\\.'"
 check "20 pictures" test "$(ls "$pictures" | grep -vc '@2x\.bmp$')" -eq 20
 check "20 double-size pictures" test "$(ls "$pictures" | grep -c '@2x\.bmp$')" -eq 20
 check "each picture with its double-size variant" double_sized "$pictures"
