@@ -24,8 +24,8 @@ namespace {
 // start-up; for one family it gathers them only when a character is missing.
 QString dialogFamily() {
     static const QString family = [] {
-        const QString faces[] = {QStringLiteral("Liberation Sans"),
-                                 QStringLiteral("MS Sans Serif"), QStringLiteral("Arial")};
+        const QString faces[] = {QStringLiteral("Liberation Sans"), QStringLiteral("MS Sans Serif"),
+                                 QStringLiteral("Arial")};
         for (const QString& face : faces)
             if (QFontDatabase::hasFamily(face))
                 return face;

@@ -11,8 +11,7 @@ namespace fretloom {
 
 namespace {
 
-template <typename Function>
-bool resolve(QLibrary& library, const char* name, Function& function) {
+template <typename Function> bool resolve(QLibrary& library, const char* name, Function& function) {
     function = reinterpret_cast<Function>(library.resolve(name));
     return function != nullptr;
 }

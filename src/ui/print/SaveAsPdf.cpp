@@ -67,8 +67,9 @@ void savePageAsPdf(const PrintPage& page, PaperPictures& pictures, QWidget* wind
     const QPageLayout sheet(systempaper::defaultPaper(), QPageLayout::Portrait, QMarginsF());
     const std::optional<QByteArray> pdf = pagePdf(page, pictures, sheet);
     if (!pdf) {
-        dialogs.showMessage(window, {kTitle, kNotSaved, QStringLiteral("The page could not be drawn."),
-                                     MessageButtons::Ok});
+        dialogs.showMessage(window,
+                            {kTitle, kNotSaved, QStringLiteral("The page could not be drawn."),
+                             MessageButtons::Ok});
         return;
     }
     const atomicsave::Result saved = atomicsave::replace(path, *pdf);

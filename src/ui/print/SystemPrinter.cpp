@@ -27,8 +27,7 @@ std::optional<QString> whyStopped(const CupsLibrary& cups, const QString& printe
     if (!dest)
         return std::nullopt;
     const char* state = cups.getOption("printer-state", dest->num_options, dest->options);
-    const char* message =
-        cups.getOption("printer-state-message", dest->num_options, dest->options);
+    const char* message = cups.getOption("printer-state-message", dest->num_options, dest->options);
     std::optional<QString> reason;
     if (state && std::strcmp(state, "5") == 0) { // IPP_PSTATE_STOPPED
         reason = QStringLiteral("The printer is stopped.");
@@ -71,8 +70,8 @@ PrintResult SystemPrinter::print(const PrintPage& page, PaperPictures& pictures)
         return {PrintResult::Status::NotPrinted, name, spool.errorString()};
     const QString spoolFile = spool.filePath(QStringLiteral("Fretloom.pdf"));
     QFile spooled(spoolFile);
-    const bool written = spooled.open(QIODevice::WriteOnly) &&
-                         spooled.write(*pdf) == pdf->size() && spooled.flush();
+    const bool written =
+        spooled.open(QIODevice::WriteOnly) && spooled.write(*pdf) == pdf->size() && spooled.flush();
     spooled.close();
     if (!written)
         return {PrintResult::Status::NotPrinted, name, spooled.errorString()};
