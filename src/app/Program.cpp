@@ -6,6 +6,7 @@
 #include "BuildInfo.h"
 #include "app/ApplicationLook.h"
 #include "app/UserPatternFolder.h"
+#include "ui/accessibility/AccessibleInterfaces.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +38,7 @@ Program::Program(const ProgramData& data) : m_pictures({data.pictureFolder()}) {
     // Lets the desktop match the window with its menu entry and icon.
     QApplication::setDesktopFileName(QString::fromLatin1(build::kAppId));
     setApplicationLook();
+    installAccessibleInterfaces();
     enterUserPatternFolder(data);
     m_window = std::make_unique<MainWindow>(AppServices{m_dialogs, m_pictures, m_printer});
 }

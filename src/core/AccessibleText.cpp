@@ -60,6 +60,10 @@ std::string formulaCellText(int slot, bool member) {
     return interval(slot) + (member ? ": in the pattern" : ": not in the pattern");
 }
 
+std::string formulaCellStartupText(int slot) {
+    return interval(slot);
+}
+
 std::string startupCellText(int cell) {
     if (fretboard::isNoteCell(cell))
         return noteCellText(cell, std::nullopt);
@@ -71,7 +75,11 @@ std::string startupCellText(int cell) {
         return "Fret " + std::to_string(fret) + " octave marker";
     if (picture == fretboard::kMarkerPicture)
         return "Fret " + std::to_string(fret) + " position marker";
-    return {};
+    if (cell == fretboard::kOpenMarkerCell)
+        return "Open strings, no marker";
+    if (cell == fretboard::kNutMarkerCell)
+        return "Nut, no marker";
+    return "Fret " + std::to_string(fret) + ", no marker";
 }
 
 std::string editorCellText(int slot, bool chosen) {

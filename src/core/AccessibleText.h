@@ -31,9 +31,14 @@ std::string noteCellText(int cell, std::optional<NoteRole> role);
 // Formula row cell of slot 1..12: "Interval b3: in the pattern".
 std::string formulaCellText(int slot, bool member);
 
+// Formula row cell of slot 1..12 before any View, which shows no picture yet:
+// "Interval b3".
+std::string formulaCellStartupText(int slot);
+
 // Any fretboard cell 1..177 as it stands at start-up: note cells before any
-// View, "Nut", "Fret 12 octave marker", "Fret 5 position marker", and an
-// empty text for the blank marker cells.
+// View, "Nut", "Fret 12 octave marker", "Fret 5 position marker", and for the
+// blank cells of the marker row "Fret 4, no marker", "Open strings, no
+// marker" and "Nut, no marker".
 std::string startupCellText(int cell);
 
 // An editor column of slot 1..12: "Interval b2: chosen" or "Interval b2: not

@@ -168,10 +168,10 @@ void TestAccessibleText::cellsAtStartup_data() {
     QTest::newRow("under fret 21") << 172 << "Fret 21 position marker";
     QTest::newRow("under fret 12") << 163 << "Fret 12 octave marker";
     QTest::newRow("under fret 24") << 175 << "Fret 24 octave marker";
-    QTest::newRow("under fret 1") << 152 << "";
-    QTest::newRow("under fret 11") << 162 << "";
-    QTest::newRow("under the open strings") << 176 << "";
-    QTest::newRow("under the nut") << 177 << "";
+    QTest::newRow("under fret 1") << 152 << "Fret 1, no marker";
+    QTest::newRow("under fret 11") << 162 << "Fret 11, no marker";
+    QTest::newRow("under the open strings") << 176 << "Open strings, no marker";
+    QTest::newRow("under the nut") << 177 << "Nut, no marker";
 }
 
 void TestAccessibleText::cellsAtStartup() {
@@ -189,7 +189,9 @@ void TestAccessibleText::everyNoteCellHasItsOwnStartupText() {
     for (int cell = fretboard::kNutCell + 1; cell <= fretboard::kCells; ++cell) {
         const bool marked = fretboard::startupPicture(cell) != "blank.bmp" &&
                             fretboard::startupPicture(cell) != "blank1.bmp";
-        QCOMPARE(!accessible::startupCellText(cell).empty(), marked);
+        const std::string text = accessible::startupCellText(cell);
+        QVERIFY(!text.empty());
+        QCOMPARE(text.find("no marker") == std::string::npos, marked);
     }
 }
 

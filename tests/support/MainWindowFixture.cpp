@@ -4,6 +4,7 @@
 #include "support/MainWindowFixture.h"
 
 #include "app/ApplicationLook.h"
+#include "ui/accessibility/AccessibleInterfaces.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
 
@@ -17,6 +18,7 @@ MainWindowFixture::MainWindowFixture(PictureFolder::Sizes sizes)
     // As the program does at start; here again for each fixture, after
     // whatever palette the test has given the application.
     setApplicationLook();
+    installAccessibleInterfaces();
     m_loaders.push_back(std::make_unique<PictureLoader>(QStringList{}));
 }
 

@@ -92,13 +92,13 @@ void TestAccessibleNames::fretboardAtStartup_data() {
     QTest::newRow("fret 12") << "Image163"
                              << "Fret 12 octave marker";
     QTest::newRow("blank under fret 1") << "Image152"
-                                        << "";
+                                        << "Fret 1, no marker";
     QTest::newRow("blank under the nut") << "Image177"
-                                         << "";
+                                         << "Nut, no marker";
     QTest::newRow("formula row before any View") << "Imagep1"
-                                                 << "";
+                                                 << "Interval 1";
     QTest::newRow("formula row end before any View") << "Imagep12"
-                                                     << "";
+                                                     << "Interval 7";
 }
 
 void TestAccessibleNames::fretboardAtStartup() {

@@ -4,6 +4,7 @@
 #include "ui/editor/PatternEditor.h"
 
 #include "core/AccessibleText.h"
+#include "ui/accessibility/Announcement.h"
 #include "ui/editor/PatternNameValidator.h"
 #include "ui/look/WindowLook.h"
 #include "ui/widgets/Controls.h"
@@ -79,6 +80,7 @@ void PatternEditor::createControls() {
     m_nameField->setGeometry(kNameField.rect);
     m_nameField->setMaxLength(kPatternNameLength);
     m_nameField->setValidator(new PatternNameValidator(m_nameField));
+    nameCaption->setBuddy(m_nameField);
     QLabel* lengthCaption =
         makeLabel(this, kLengthCaption.objectName,
                   QStringLiteral("%1 characters max").arg(kPatternNameLength), kLengthCaption.rect);
@@ -193,11 +195,20 @@ void PatternEditor::startEmpty() {
 void PatternEditor::addSlot(int slot) {
     m_pattern.add(slot, viewMode());
     showColumns();
+    announceColumn(slot);
 }
 
 void PatternEditor::removeSlot(int slot) {
     m_pattern.remove(slot);
     showColumns();
+    announceColumn(slot);
+}
+
+// Add and Remove keep the focus on their button: the column's new state is
+// called out in the words its cell is named by.
+void PatternEditor::announceColumn(int slot) {
+    announce(this, QString::fromStdString(accessible::editorCellText(slot, m_pattern.cell(slot) !=
+                                                                               EditorCell::Blank)));
 }
 
 void PatternEditor::done() {

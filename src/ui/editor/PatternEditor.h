@@ -54,6 +54,7 @@ class PatternEditor : public QWidget {
   private slots:
     void addSlot(int slot);
     void removeSlot(int slot);
+    void announceColumn(int slot);
     void switchTo(fretloom::ViewMode mode);
     void done();
 

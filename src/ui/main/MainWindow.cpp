@@ -7,6 +7,7 @@
 #include "core/AccessibleText.h"
 #include "core/Fretboard.h"
 #include "core/PatternView.h"
+#include "ui/accessibility/Announcement.h"
 #include "ui/editor/PatternEditor.h"
 #include "ui/help/HelpWindow.h"
 #include "ui/look/WindowLook.h"
@@ -41,6 +42,13 @@ std::string maskCharacters(const QString& text) {
     return mask;
 }
 
+// What View's result is called out as: the name the window shows and its
+// formula, as "Ionian, Formula: 1234567".
+QString viewedWords(const QString& name, const QString& formula) {
+    const QString words = QStringLiteral("Formula: %1").arg(formula);
+    return name.isEmpty() ? words : name + QStringLiteral(", ") + words;
+}
+
 } // namespace
 
 MainWindow::MainWindow(const AppServices& services, QWidget* parent)
@@ -73,8 +81,10 @@ MainWindow::~MainWindow() {
 
 void MainWindow::createFormulaRow() {
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        m_formulaRow[static_cast<std::size_t>(slot - 1)] = makePictureCell(
-            this, QStringLiteral("Imagep%1").arg(slot), mainlayout::formulaCellRect(slot));
+        PictureCell* cell = makePictureCell(this, QStringLiteral("Imagep%1").arg(slot),
+                                            mainlayout::formulaCellRect(slot));
+        cell->setAccessibleName(QString::fromStdString(accessible::formulaCellStartupText(slot)));
+        m_formulaRow[static_cast<std::size_t>(slot - 1)] = cell;
     }
 }
 
@@ -92,8 +102,11 @@ void MainWindow::createControls() {
 // "Key:" and the key box on the left, "Pattern:" before the formula row.
 void MainWindow::createKeyLine() {
     using namespace mainlayout;
-    makeLabel(this, kKeyCaption.objectName, QStringLiteral("Key:"), kKeyCaption.rect);
+    QLabel* keyCaption =
+        makeLabel(this, kKeyCaption.objectName, QStringLiteral("Key:"), kKeyCaption.rect);
     m_keyBox = new ComboBoxOnGrey(this);
+    // A screen reader names the box by its caption; the caption has no access key.
+    keyCaption->setBuddy(m_keyBox);
     m_keyBox->setObjectName(QLatin1String(kKeyBox.objectName));
     m_keyBox->setGeometry(kKeyBox.rect);
     // Editable through a text field of the light kind: the theme's colours
@@ -120,8 +133,10 @@ void MainWindow::createViewLine() {
     m_numbersOption =
         makeOption(this, kNumbersOption.objectName, QStringLiteral("Numbers"), kNumbersOption.rect);
 
-    makeLabel(this, kFormulaCaption.objectName, QStringLiteral("Formula:"), kFormulaCaption.rect);
+    QLabel* formulaCaption = makeLabel(this, kFormulaCaption.objectName, QStringLiteral("Formula:"),
+                                       kFormulaCaption.rect);
     m_formulaText = new QLineEdit(this);
+    formulaCaption->setBuddy(m_formulaText);
     m_formulaText->setObjectName(QLatin1String(kFormulaText.objectName));
     m_formulaText->setGeometry(kFormulaText.rect);
     m_formulaText->setReadOnly(true);
@@ -256,6 +271,7 @@ void MainWindow::view() {
         picture->setAccessibleName(QString::fromStdString(view->noteCellTexts[i]));
     }
     m_formulaText->setText(QString::fromStdString(view->formulaText));
+    announce(this, viewedWords(m_patternName->text(), m_formulaText->text()));
 }
 
 void MainWindow::open() {
@@ -265,6 +281,7 @@ void MainWindow::open() {
     // The fretboard keeps the previous pattern until the next View.
     setPattern({pattern->mask, pattern->name});
     m_patternName->setText(pattern->name);
+    announce(this, pattern->name);
 }
 
 void MainWindow::save() {
