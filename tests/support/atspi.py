@@ -10,7 +10,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 
 # The main window's title, with the version the build gives the program, as
@@ -98,6 +98,42 @@ def type_key(main, key):
     combo = child_at(main, pyatspi.ROLE_COMBO_BOX, 64, 176)
     text = next(c for c in combo if c is not None and c.getRole() == pyatspi.ROLE_TEXT)
     text.queryEditableText().setTextContents(key)
+
+
+def labelled_by(accessible):
+    """The caption an accessible is labelled by, or None."""
+    for relation in accessible.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets():
+            return relation.getTarget(0)
+    return None
+
+
+BOUNDARIES = (pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START,
+              pyatspi.TEXT_BOUNDARY_WORD_END, pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+              pyatspi.TEXT_BOUNDARY_SENTENCE_END, pyatspi.TEXT_BOUNDARY_LINE_START,
+              pyatspi.TEXT_BOUNDARY_LINE_END)
+
+
+def ask_every_offset(label, accessible):
+    """Asks for the text at, before and after every offset of a text, by each
+    boundary, as a screen reader does around its caret; each question must be
+    answered within a second. Returns the number of questions that were not."""
+    # A program that stops answering would otherwise hold each call for the
+    # bus's default of 25 seconds.
+    Atspi.set_timeout(1000, 15000)
+    text = accessible.queryText()
+    length = text.characterCount
+    unanswered = 0
+    for offset in range(0, length + 1):
+        for boundary in BOUNDARIES:
+            for ask in (text.getTextAtOffset, text.getTextBeforeOffset, text.getTextAfterOffset):
+                try:
+                    ask(offset, boundary)
+                except GLib.Error as error:
+                    print(f"FAIL: {label}: {ask.__name__}({offset}, {boundary}) got no answer: {error}")
+                    return unanswered + 1
+    print(f"{label}: every question about its {length} characters answered")
+    return unanswered
 
 
 class Expectations:

@@ -2,16 +2,19 @@
 # SPDX-FileCopyrightText: The Fretloom developers
 
 """Walks Fretloom's windows through AT-SPI as a screen reader does: builds the
-major pattern in the editor, views it in C, and reads what the cells say.
-Prints every name it checks; exits non-zero on the first one that is wrong."""
+major pattern in the editor, views it in C, and reads what the cells and the
+fields say, asking the formula field for its text around every offset as a
+screen reader does at its caret. Prints every name it checks; exits non-zero
+when one is wrong or a question goes unanswered."""
 
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 
-from atspi import (Expectations, MAIN_TITLE, add_slots, button_at, cell_at, press, type_key,  # noqa: E402
-                   wait_for_frame, wait_until_closed, wait_until_said)
+from atspi import (Expectations, MAIN_TITLE, add_slots, ask_every_offset, button_at, cell_at,  # noqa: E402
+                   child_at, labelled_by, press, type_key, wait_for_frame, wait_until_closed, wait_until_said)
+import pyatspi  # noqa: E402
 
 checks = Expectations()
 expect = checks.expect
@@ -46,5 +49,18 @@ expect("Image3", cell_at(main, 40 + 24, 8), "String 1 (high E), fret 2: F#(Gb), 
 expect("Image126", cell_at(main, 8, 88), "String 6 (low E), open: E, in the pattern, interval 3")
 expect("Imagep4", cell_at(main, 328 + 24 * 3, 176), "Interval b3: not in the pattern")
 expect("Imagep5", cell_at(main, 328 + 24 * 4, 176), "Interval 3: in the pattern")
+
+# The fields, by their captions; the formula read whole, and around each offset.
+# A box's name is its text; its caption comes as the label it is labelled by.
+expect("cboKey's label", labelled_by(child_at(main, pyatspi.ROLE_COMBO_BOX, 64, 176)), "Key:")
+formula = child_at(main, pyatspi.ROLE_TEXT, 328, 208)
+expect("txtFormula", formula, "Formula:")
+expect("txtFormula's label", labelled_by(formula), "Formula:")
+read = formula.queryText().getText(0, -1)
+print(f"txtFormula reads {read!r}")
+if read != "1234567":
+    print("FAIL: the formula should read '1234567'")
+    checks.failures += 1
+checks.failures += ask_every_offset("txtFormula", formula)
 
 sys.exit(1 if checks.failures else 0)
