@@ -136,6 +136,25 @@ def ask_every_offset(label, accessible):
     return unanswered
 
 
+def read_by_attribute_runs(accessible):
+    """The text as a screen reader gathers it for speech: Orca asks for the
+    attribute run at each offset, from the start, joins neighbouring runs of
+    the same attributes into one piece, and speaks each piece from its start
+    to its end."""
+    text = accessible.queryText()
+    pieces = []
+    offset = 0
+    while offset < text.characterCount:
+        attributes, start, end = text.getAttributeRun(offset, False)
+        attributes = sorted(attributes)
+        if pieces and pieces[-1][2] == attributes:
+            pieces[-1] = (pieces[-1][0], end, attributes)
+        else:
+            pieces.append((max(start, offset), end, attributes))
+        offset = max(end, offset + 1)
+    return "".join(text.getText(start, end) for start, end, _ in pieces)
+
+
 class Expectations:
     """Checks what accessibles say: prints each name read, and counts the
     ones that are not what they should be."""

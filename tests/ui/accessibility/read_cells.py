@@ -12,8 +12,9 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 
-from atspi import (Expectations, MAIN_TITLE, add_slots, ask_every_offset, button_at, cell_at,  # noqa: E402
-                   child_at, labelled_by, press, type_key, wait_for_frame, wait_until_closed, wait_until_said)
+from atspi import (Expectations, MAIN_TITLE, add_slots, ask_every_offset, button_at,  # noqa: E402
+                   cell_at, child_at, labelled_by, press, read_by_attribute_runs, type_key,
+                   wait_for_frame, wait_until_closed, wait_until_said)
 import pyatspi  # noqa: E402
 
 checks = Expectations()
@@ -62,5 +63,10 @@ if read != "1234567":
     print("FAIL: the formula should read '1234567'")
     checks.failures += 1
 checks.failures += ask_every_offset("txtFormula", formula)
+spoken = read_by_attribute_runs(formula)
+print(f"txtFormula spoken as {spoken!r}")
+if spoken != "1234567":
+    print("FAIL: a screen reader should speak the formula '1234567' whole")
+    checks.failures += 1
 
 sys.exit(1 if checks.failures else 0)

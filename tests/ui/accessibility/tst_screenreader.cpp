@@ -15,6 +15,7 @@
 #include "ui/widgets/PictureCell.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -158,6 +159,7 @@ class TestScreenReader : public QObject {
 
     void formulaFieldAnswersEveryQuestion_data();
     void formulaFieldAnswersEveryQuestion();
+    void formulaIsReadWholeAfterTab();
     void keyBoxAnswersEveryQuestion();
     void nameFieldAnswersEveryQuestion();
     void everyTextOfTheWindowsAnswers();
@@ -224,6 +226,33 @@ void TestScreenReader::formulaFieldAnswersEveryQuestion() {
     QCOMPARE(textOf(field)->textAtOffset(formula.size(), QAccessible::WordBoundary, &start, &end),
              formula);
     QCOMPARE(textOf(field)->textAtOffset(-2, QAccessible::LineBoundary, &start, &end), formula);
+}
+
+// Tab selects the whole formula and leaves the caret at its end. A screen
+// reader speaks the text run by run of its attributes, joining runs alike:
+// each run must hold the offset it is asked at, or the reader's last run
+// ends before the last character.
+void TestScreenReader::formulaIsReadWholeAfterTab() {
+    auto window = makeWindow();
+    viewPattern(*window, "100010000000", "C");
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    test::control(*window, "optDots")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    auto* field = test::control<QLineEdit>(*window, "txtFormula");
+    QCOMPARE(QApplication::focusWidget(), field);
+
+    QAccessibleTextInterface* text = textOf(field);
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), QStringLiteral("13"));
+    QCOMPARE(text->cursorPosition(), 2);
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        text->attributes(offset, &start, &end);
+        QVERIFY2(start <= offset && offset < end, qPrintable(QString::number(offset)));
+    }
 }
 
 void TestScreenReader::keyBoxAnswersEveryQuestion() {
