@@ -136,6 +136,22 @@ def ask_every_offset(label, accessible):
     return unanswered
 
 
+def longest_text(accessible):
+    """The longest text read from an accessible or those within it."""
+    longest = ""
+    pending = [accessible]
+    while pending:
+        current = pending.pop()
+        pending.extend(c for c in current if c is not None)
+        try:
+            read = current.queryText().getText(0, -1)
+        except NotImplementedError:
+            continue
+        if len(read) > len(longest):
+            longest = read
+    return longest
+
+
 def read_by_attribute_runs(accessible):
     """The text as a screen reader gathers it for speech: Orca asks for the
     attribute run at each offset, from the start, joins neighbouring runs of

@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 
 from atspi import (Expectations, MAIN_TITLE, add_slots, ask_every_offset, button_at,  # noqa: E402
-                   cell_at, child_at, labelled_by, press, read_by_attribute_runs, type_key,
+                   cell_at, child_at, labelled_by, longest_text, press, read_by_attribute_runs, type_key,
                    wait_for_frame, wait_until_closed, wait_until_said)
 import pyatspi  # noqa: E402
 
@@ -50,6 +50,16 @@ expect("Image3", cell_at(main, 40 + 24, 8), "String 1 (high E), fret 2: F#(Gb), 
 expect("Image126", cell_at(main, 8, 88), "String 6 (low E), open: E, in the pattern, interval 3")
 expect("Imagep4", cell_at(main, 328 + 24 * 3, 176), "Interval b3: not in the pattern")
 expect("Imagep5", cell_at(main, 328 + 24 * 4, 176), "Interval 3: in the pattern")
+
+# The help, read as plain text: its tables without the document's own marks.
+press(button_at(main, 448, 248))
+help_window = wait_for_frame("Fretloom Help")
+document = longest_text(help_window)
+marks = sorted({f"U+{ord(c):04X}" for c in document if c in "\ufdd0\ufdd1\u2028\u2029\ufffc"})
+print(f"help: {len(document)} characters, marks {marks}")
+if marks or "Ionian" not in document:
+    print("FAIL: the help should read as plain text")
+    checks.failures += 1
 
 # The fields, by their captions; the formula read whole, and around each offset.
 # A box's name is its text; its caption comes as the label it is labelled by.
