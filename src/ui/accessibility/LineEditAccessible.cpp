@@ -37,6 +37,14 @@ QAccessible::State LineEditAccessible::state() const {
     return state;
 }
 
+QString LineEditAccessible::text(QAccessible::Text kind) const {
+    const QString said = PlainTextAccessible::text(kind);
+    // A field without a description is described by the hint it shows when empty.
+    if (kind == QAccessible::Description && said.isEmpty())
+        return field()->placeholderText();
+    return said;
+}
+
 void LineEditAccessible::setText(QAccessible::Text kind, const QString& text) {
     if (kind == QAccessible::Value)
         putText(text);

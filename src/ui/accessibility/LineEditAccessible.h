@@ -18,6 +18,8 @@ class LineEditAccessible : public PlainTextAccessible, public QAccessibleEditabl
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
+    using PlainTextAccessible::text;
+    QString text(QAccessible::Text kind) const override;
     void setText(QAccessible::Text kind, const QString& text) override;
 
     QString plainText() const override;
