@@ -9,35 +9,69 @@ FRETLOOM_BUILD=${FRETLOOM_BUILD:-$FRETLOOM_ROOT/build}
 # Packages needed to build and run the program: the compiler, and what the
 # Debian package's control file names as its build dependencies, dependencies
 # and recommendations (qt6-wayland lets it run natively on a Wayland desktop),
-# less debhelper, which only the Debian package's build uses.
+# less debhelper, which only the Debian package's build uses. One line a
+# dependency, without versions, architectures or build profiles; alternatives
+# stay together as "a|b" (a package whose name differs between releases).
 control_packages() {
     awk '/^(Build-Depends|Depends|Recommends):/ { on = 1; sub(/^[^:]*:/, ""); print; next }
          /^[^ \t]/ { on = 0 }
          on { print }' "$FRETLOOM_ROOT/debian/control" |
-        tr ',' '\n' | sed -e 's/[(<\[].*//' -e 's/[[:space:]]//g' |
+        tr ',' '\n' | sed -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/<[^>]*>//g' -e 's/[[:space:]]//g' |
         grep -Ev '^$|^\$|^debhelper-compat$' | sort -u
 }
 mapfile -t FRETLOOM_BUILD_PACKAGES < <(echo g++; echo make; control_packages)
 
+package_installed() { # name
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
+# Of alternatives "a|b", the first that apt has a version to install of, as
+# apt's lists stand; the first when it has none of them, so that apt-get
+# names what it cannot find.
+first_installable() { # a|b|...
+    local alternatives alternative
+    IFS='|' read -ra alternatives <<<"$1"
+    for alternative in "${alternatives[@]}"; do
+        if LC_ALL=C apt-cache policy "$alternative" 2>/dev/null | grep -q '^  Candidate: [^(]'; then
+            echo "$alternative"
+            return 0
+        fi
+    done
+    echo "${alternatives[0]}"
+}
+
 # Installs the packages that are not installed yet, with apt-get (through sudo
-# when not root). Runs apt-get update once, and only when something is missing.
+# when not root). A package may be given as alternatives, "a|b": any of them
+# installed will do, else the first apt can install is installed. Runs
+# apt-get update once, and only when something is missing.
 ensure_packages() {
     local missing=()
-    local pkg
-    for pkg in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$pkg")
-        fi
+    local entry alternatives alternative satisfied
+    for entry in "$@"; do
+        satisfied=0
+        IFS='|' read -ra alternatives <<<"$entry"
+        for alternative in "${alternatives[@]}"; do
+            if package_installed "$alternative"; then
+                satisfied=1
+                break
+            fi
+        done
+        [ "$satisfied" = 1 ] || missing+=("$entry")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    echo "==> Installing the Debian packages: ${missing[*]}"
     "${sudo[@]}" apt-get update
+    # Alternatives are chosen from the lists just read.
+    local chosen=()
+    for entry in "${missing[@]}"; do
+        chosen+=("$(first_installable "$entry")")
+    done
+    echo "==> Installing the Debian packages: ${chosen[*]}"
     # Through env: sudo does not pass the caller's environment on.
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends \
-        "${missing[@]}"
+        "${chosen[@]}"
 }
 
 # Configures the build folder with the given cmake options.

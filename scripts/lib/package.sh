@@ -84,24 +84,44 @@ FRETLOOM_BUILD_USER=${FRETLOOM_BUILD_USER:-fretloom-build}
 
 # sbuild's and autopkgtest's unshare modes map a user's ids onto a range of
 # subordinate ids; a fresh machine has none for root or the build user.
+# usermod writes the ranges; it picks no free range by itself (useradd does,
+# but only for the ordinary users it makes), so each range starts after every
+# range given out so far, and not below 200000, above those useradd gives out
+# from 100000.
 allow_unshare_builds() {
     id "$FRETLOOM_BUILD_USER" >/dev/null 2>&1 || useradd --system --create-home "$FRETLOOM_BUILD_USER"
-    local file user first
+    # usermod changes only files that are there.
+    touch /etc/subuid /etc/subgid
+    local user first
     for user in root "$FRETLOOM_BUILD_USER"; do
-        for file in /etc/subuid /etc/subgid; do
-            grep -q "^$user:" "$file" 2>/dev/null && continue
-            # The next range after every range given out so far.
-            first=$(awk -F: '$2 + $3 > end { end = $2 + $3 } END { print (end > 200000 ? end : 200000) }' \
-                "$file" 2>/dev/null || echo 200000)
-            echo "$user:$first:65536" >>"$file"
-        done
+        if ! getsubids "$user" >/dev/null 2>&1; then
+            first=$(first_free_subordinate_id /etc/subuid)
+            usermod --add-subuids "$first-$((first + 65535))" "$user"
+        fi
+        if ! getsubids -g "$user" >/dev/null 2>&1; then
+            first=$(first_free_subordinate_id /etc/subgid)
+            usermod --add-subgids "$first-$((first + 65535))" "$user"
+        fi
     done
+}
+
+# The first id after every range in /etc/subuid or /etc/subgid, 200000 at least.
+first_free_subordinate_id() { # file
+    local end=200000 user first count
+    while IFS=: read -r user first count || [ -n "$user" ]; do
+        if [ -n "$count" ] && [ $((first + count)) -gt "$end" ]; then
+            end=$((first + count))
+        fi
+    done <"$1"
+    echo "$end"
 }
 
 # The source package of the work tree as it stands (tracked files and new
 # ones git does not ignore), in FRETLOOM_PACKAGE_OUT/source. The format is
 # 3.0 (native): the project is its own Debian packaging, so there is no
-# upstream tarball apart from the package's own. Writes DSC.
+# upstream tarball apart from the package's own. Writes DSC. The tree is
+# copied first: dpkg-source reads no .gitignore, and the work tree holds the
+# build folders.
 make_source_package() {
     local source=$FRETLOOM_PACKAGE_OUT/source
     local tree=$source/fretloom-$FRETLOOM_VERSION

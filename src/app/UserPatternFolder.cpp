@@ -31,7 +31,6 @@ QString UserPatternFolder::defaultFolder() {
 }
 
 bool UserPatternFolder::prepare() {
-    m_copied.clear();
     m_errors.clear();
     if (!QDir().mkpath(m_folder)) {
         m_errors << QStringLiteral("cannot create the folder %1").arg(m_folder);
@@ -85,11 +84,8 @@ void UserPatternFolder::copyPreset(const QString& path) {
     const QFileInfo existing(target);
     if (existing.exists() || existing.isSymLink())
         return;
-    if (!QFile::copy(QDir(m_presetFolder).filePath(path), target)) {
+    if (!QFile::copy(QDir(m_presetFolder).filePath(path), target))
         m_errors << QStringLiteral("cannot copy %1 into %2").arg(path, m_folder);
-        return;
-    }
-    m_copied << path;
 }
 
 } // namespace fretloom

@@ -33,8 +33,6 @@ class UserPatternFolder {
     bool prepare();
 
     QString path() const { return m_folder; }
-    // Paths relative to the folder: "Ionian.pat", "Arpeggios/Major7.pat".
-    QStringList copied() const { return m_copied; }
     QStringList errors() const { return m_errors; }
 
   private:
@@ -43,7 +41,6 @@ class UserPatternFolder {
 
     QString m_presetFolder;
     QString m_folder;
-    QStringList m_copied;
     QStringList m_errors;
 };
 

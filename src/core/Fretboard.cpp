@@ -30,11 +30,6 @@ int columnLeft(int fret) {
 
 } // namespace
 
-int noteCell(int stringRow, int fret) {
-    assert(stringRow >= 1 && stringRow <= kStrings && fret >= 0 && fret <= kFrets);
-    return kFretColumns * (stringRow - 1) + fret + 1;
-}
-
 std::optional<StringFret> stringFretOf(int cell) {
     if (!isNoteCell(cell))
         return std::nullopt;
@@ -48,11 +43,6 @@ StringFret noteCellPlace(int cell) {
 
 bool isNoteCell(int cell) {
     return cell >= 1 && cell <= kNoteCells;
-}
-
-int markerCell(int fret) {
-    assert(fret >= 1 && fret <= kFrets);
-    return kNutCell + fret;
 }
 
 int openNote(int stringRow) {

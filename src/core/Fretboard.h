@@ -53,14 +53,10 @@ struct StringFret {
     friend bool operator==(const StringFret&, const StringFret&) = default;
 };
 
-int noteCell(int stringRow, int fret);
 std::optional<StringFret> stringFretOf(int cell);
 // The place of a cell known to be a note cell, 1..150.
 StringFret noteCellPlace(int cell);
 bool isNoteCell(int cell);
-
-// The marker cell under fret 1..24.
-int markerCell(int fret);
 
 // Pitch class (0 = C) of a string row's open string: E B G D A E from the top.
 int openNote(int stringRow);

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +17,41 @@ using fretloom::UserPatternFolder;
 
 using fretloom::test::readFile;
 using fretloom::test::writeFile;
+
+namespace {
+
+// The files and links under `folder`, relative to it: a folder's own by name,
+// then its subfolders', in the order prepare() goes through the presets.
+QStringList filesUnder(const QString& folder, const QString& subfolder = {}) {
+    const QDir dir(subfolder.isEmpty() ? folder : folder + QLatin1Char('/') + subfolder);
+    const auto relative = [&subfolder](const QString& name) {
+        return subfolder.isEmpty() ? name : subfolder + QLatin1Char('/') + name;
+    };
+    QStringList files;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::System | QDir::Hidden, QDir::Name))
+        files << relative(name);
+    for (const QString& name :
+         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name))
+        files << filesUnder(folder, relative(name));
+    return files;
+}
+
+struct Prepared {
+    bool ok = false;
+    QStringList copied; // the files prepare() added to the user's folder
+};
+
+Prepared prepareNoting(UserPatternFolder& folder) {
+    const QStringList before = filesUnder(folder.path());
+    Prepared prepared;
+    prepared.ok = folder.prepare();
+    prepared.copied = filesUnder(folder.path());
+    for (const QString& file : before)
+        prepared.copied.removeOne(file);
+    return prepared;
+}
+
+} // namespace
 
 class TestUserPatternFolder : public QObject {
     Q_OBJECT
@@ -65,9 +101,10 @@ void TestUserPatternFolder::addArpeggios() {
 
 void TestUserPatternFolder::firstStartCreatesTheFolderWithEveryPreset() {
     UserPatternFolder folder(m_presets, m_user);
-    QVERIFY(folder.prepare());
+    const Prepared prepared = prepareNoting(folder);
+    QVERIFY(prepared.ok);
     QVERIFY(folder.errors().isEmpty());
-    QCOMPARE(folder.copied(), QStringList({"Aeolian.pat", "Ionian.pat"}));
+    QCOMPARE(prepared.copied, QStringList({"Aeolian.pat", "Ionian.pat"}));
     QCOMPARE(QDir(m_user).entryList(QDir::Files, QDir::Name),
              QStringList({"Aeolian.pat", "Ionian.pat"}));
     QCOMPARE(readFile(m_user + QStringLiteral("/Ionian.pat")),
@@ -79,8 +116,9 @@ void TestUserPatternFolder::aUserFileOfAPresetsNameIsKept() {
     QVERIFY(QDir().mkpath(m_user));
     QVERIFY(writeFile(m_user + QStringLiteral("/Ionian.pat"), "Mine,100000000001\r\n"));
     UserPatternFolder folder(m_presets, m_user);
-    QVERIFY(folder.prepare());
-    QCOMPARE(folder.copied(), QStringList({"Aeolian.pat"}));
+    const Prepared prepared = prepareNoting(folder);
+    QVERIFY(prepared.ok);
+    QCOMPARE(prepared.copied, QStringList({"Aeolian.pat"}));
     QCOMPARE(readFile(m_user + QStringLiteral("/Ionian.pat")), QByteArray("Mine,100000000001\r\n"));
 }
 
@@ -92,8 +130,9 @@ void TestUserPatternFolder::laterStartsAddOnlyMissingPresets() {
     QVERIFY(QFile::remove(m_user + QStringLiteral("/Ionian.pat")));
 
     UserPatternFolder second(m_presets, m_user);
-    QVERIFY(second.prepare());
-    QCOMPARE(second.copied(), QStringList({"Ionian.pat"}));
+    const Prepared prepared = prepareNoting(second);
+    QVERIFY(prepared.ok);
+    QCOMPARE(prepared.copied, QStringList({"Ionian.pat"}));
     QCOMPARE(readFile(m_user + QStringLiteral("/Aeolian.pat")),
              QByteArray("Changed,111111111111\r\n"));
     QCOMPARE(readFile(m_user + QStringLiteral("/Own.pat")), QByteArray("Own,100100100100\r\n"));
@@ -106,8 +145,9 @@ void TestUserPatternFolder::aDanglingLinkIsNotWrittenThrough() {
     const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere.pat"));
     QVERIFY(QFile::link(elsewhere, m_user + QStringLiteral("/Ionian.pat")));
     UserPatternFolder folder(m_presets, m_user);
-    QVERIFY(folder.prepare());
-    QCOMPARE(folder.copied(), QStringList({"Aeolian.pat"}));
+    const Prepared prepared = prepareNoting(folder);
+    QVERIFY(prepared.ok);
+    QCOMPARE(prepared.copied, QStringList({"Aeolian.pat"}));
     QVERIFY(!QFileInfo::exists(elsewhere));
     QVERIFY(QFileInfo(m_user + QStringLiteral("/Ionian.pat")).isSymLink());
 }
@@ -126,18 +166,20 @@ void TestUserPatternFolder::aFolderThatCannotBeMadeIsReported() {
     const QString blocker = m_dir->filePath(QStringLiteral("home"));
     QVERIFY(writeFile(blocker, "a file, not a folder"));
     UserPatternFolder folder(m_presets, m_user);
-    QVERIFY(!folder.prepare());
+    const Prepared prepared = prepareNoting(folder);
+    QVERIFY(!prepared.ok);
     QCOMPARE(folder.errors().size(), 1);
     QVERIFY2(folder.errors().first().contains(m_user), qPrintable(folder.errors().first()));
-    QVERIFY(folder.copied().isEmpty());
+    QVERIFY(prepared.copied.isEmpty());
     QCOMPARE(readFile(blocker), QByteArray("a file, not a folder"));
 }
 
 void TestUserPatternFolder::presetSubfoldersAreCopiedToo() {
     addArpeggios();
     UserPatternFolder folder(m_presets, m_user);
-    QVERIFY(folder.prepare());
-    QCOMPARE(folder.copied(), QStringList({"Aeolian.pat", "Ionian.pat", "Arpeggios/Major7.pat",
+    const Prepared prepared = prepareNoting(folder);
+    QVERIFY(prepared.ok);
+    QCOMPARE(prepared.copied, QStringList({"Aeolian.pat", "Ionian.pat", "Arpeggios/Major7.pat",
                                            "Arpeggios/Minor7.pat"}));
     QCOMPARE(QDir(m_user + QStringLiteral("/Arpeggios")).entryList(QDir::Files, QDir::Name),
              QStringList({"Major7.pat", "Minor7.pat"}));
@@ -152,8 +194,9 @@ void TestUserPatternFolder::aSubfolderKeepsTheUsersFilesAndGetsWhatIsMissing() {
     QVERIFY(writeFile(m_user + QStringLiteral("/Arpeggios/Major7.pat"), "100010010001My maj7\r\n"));
     QVERIFY(writeFile(m_user + QStringLiteral("/Arpeggios/Own.pat"), "100000010000Own\r\n"));
     UserPatternFolder folder(m_presets, m_user);
-    QVERIFY(folder.prepare());
-    QCOMPARE(folder.copied(), QStringList({"Aeolian.pat", "Ionian.pat", "Arpeggios/Minor7.pat"}));
+    const Prepared prepared = prepareNoting(folder);
+    QVERIFY(prepared.ok);
+    QCOMPARE(prepared.copied, QStringList({"Aeolian.pat", "Ionian.pat", "Arpeggios/Minor7.pat"}));
     QCOMPARE(readFile(m_user + QStringLiteral("/Arpeggios/Major7.pat")),
              QByteArray("100010010001My maj7\r\n"));
     QCOMPARE(readFile(m_user + QStringLiteral("/Arpeggios/Own.pat")),
@@ -168,9 +211,10 @@ void TestUserPatternFolder::aDanglingLinkInASubfolderIsNotWrittenThrough() {
     const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere.pat"));
     QVERIFY(QFile::link(elsewhere, m_user + QStringLiteral("/Arpeggios/Minor7.pat")));
     UserPatternFolder folder(m_presets, m_user);
-    QVERIFY(folder.prepare());
-    QVERIFY(folder.copied().contains("Arpeggios/Major7.pat"));
-    QVERIFY(!folder.copied().contains("Arpeggios/Minor7.pat"));
+    const Prepared prepared = prepareNoting(folder);
+    QVERIFY(prepared.ok);
+    QVERIFY(prepared.copied.contains("Arpeggios/Major7.pat"));
+    QVERIFY(!prepared.copied.contains("Arpeggios/Minor7.pat"));
     QVERIFY(!QFileInfo::exists(elsewhere));
 }
 
@@ -180,11 +224,12 @@ void TestUserPatternFolder::aFileWhereASubfolderGoesIsKeptAndReported() {
     const QString blocker = m_user + QStringLiteral("/Arpeggios");
     QVERIFY(writeFile(blocker, "the user's own file"));
     UserPatternFolder folder(m_presets, m_user);
-    QVERIFY(!folder.prepare());
+    const Prepared prepared = prepareNoting(folder);
+    QVERIFY(!prepared.ok);
     QCOMPARE(folder.errors().size(), 1);
     QVERIFY2(folder.errors().first().contains(blocker), qPrintable(folder.errors().first()));
     // The rest of the presets still arrive.
-    QCOMPARE(folder.copied(), QStringList({"Aeolian.pat", "Ionian.pat"}));
+    QCOMPARE(prepared.copied, QStringList({"Aeolian.pat", "Ionian.pat"}));
     QCOMPARE(readFile(blocker), QByteArray("the user's own file"));
 }
 
@@ -195,10 +240,11 @@ void TestUserPatternFolder::subfoldersWithoutPresetsAndLinkedFoldersAreLeftOut()
     // A link back to the preset folder would otherwise be walked without end.
     QVERIFY(QFile::link(m_presets, m_presets + QStringLiteral("/Loop")));
     UserPatternFolder folder(m_presets, m_user);
-    QVERIFY(folder.prepare());
+    const Prepared prepared = prepareNoting(folder);
+    QVERIFY(prepared.ok);
     QCOMPARE(QDir(m_user).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
              QStringList({"Aeolian.pat", "Arpeggios", "Ionian.pat"}));
-    QCOMPARE(folder.copied().size(), 4);
+    QCOMPARE(prepared.copied.size(), 4);
 }
 
 void TestUserPatternFolder::defaultFolderFollowsXdgDataHome_data() {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 
 #include "core/Fretboard.h"
+#include "support/CellNumbers.h"
 
 #include <QTest>
 
@@ -9,6 +10,8 @@
 
 using namespace fretloom;
 using namespace fretloom::fretboard;
+using fretloom::test::markerCell;
+using fretloom::test::noteCell;
 
 class TestFretboard : public QObject {
     Q_OBJECT

@@ -5,10 +5,12 @@
 
 #include "ui/print/PagePainting.h"
 
+#include <QFile>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrinter>
+
+#include <optional>
 
 namespace fretloom::test {
 
@@ -27,12 +29,12 @@ QPageLayout sheetLayout(QPageSize::PageSizeId paper) {
 
 PrintResult PdfFilePrinter::print(const PrintPage& page, PaperPictures& pictures) {
     ++m_printCount;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(m_fileName);
-    printer.setPageLayout(sheetLayout(m_paper));
-    if (!paintPageOnPrinter(page, pictures, printer))
+    const std::optional<QByteArray> pdf = pagePdf(page, pictures, sheetLayout(m_paper));
+    if (!pdf)
         return {PrintResult::Status::NotPrinted, m_fileName, {}};
+    QFile file(m_fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*pdf) != pdf->size() || !file.flush())
+        return {PrintResult::Status::NotPrinted, m_fileName, file.errorString()};
     return {PrintResult::Status::Printed, m_fileName, {}};
 }
 

@@ -3,9 +3,10 @@
 
 #pragma once
 
-// Prints pages into a PDF file instead of on paper, through the same painting
-// as the real printer, on a default printer's sheet: A4 (595 x 842 points) or
-// another size, upright, with half-inch margins.
+// Prints pages into a PDF file instead of on paper: the very PDF the system
+// printer hands to the print server, made by pagePdf for a default printer's
+// sheet (A4, 595 x 842 points, or another size, upright, with half-inch
+// margins), written to the file instead of spooled.
 
 #include "ui/print/Printer.h"
 

@@ -5,6 +5,7 @@
 // pixel takes one and a half device pixels.
 
 #include "core/Fretboard.h"
+#include "support/CellNumbers.h"
 #include "support/CurrentFolder.h"
 #include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
@@ -184,7 +185,7 @@ void TestFractionalScale::stringsAndFretsEquallyStrong() {
     const auto black = [&](int x, int y) { return shown.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0; };
     for (int row = 1; row <= fretboard::kStrings; ++row)
         for (int fret = 0; fret <= fretboard::kFrets; ++fret) {
-            const QRect cell = window->fretboardCell(fretboard::noteCell(row, fret))->geometry();
+            const QRect cell = window->fretboardCell(test::noteCell(row, fret))->geometry();
             const QPoint from = devicePoint(cell.topLeft());
             const QPoint to = devicePoint(cell.topLeft() + QPoint(cell.width(), cell.height()));
             int string = 0;

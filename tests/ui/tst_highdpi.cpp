@@ -5,6 +5,7 @@
 
 #include "core/Fretboard.h"
 #include "draw/Artwork.h"
+#include "support/CellNumbers.h"
 #include "support/MainWindowFixture.h"
 #include "support/PictureFolder.h"
 #include "ui/editor/PatternEditor.h"
@@ -127,7 +128,7 @@ void TestHighDpi::windowDrawsTheDoubleSizePixels() {
     const QImage shown = rgb(window->grab().toImage());
     QCOMPARE(shown.size(), QSize(626 * 2, 288 * 2));
     for (int cell :
-         {1, 3, 9, 126, fretboard::kNutCell, fretboard::markerCell(5), fretboard::markerCell(12)}) {
+         {1, 3, 9, 126, fretboard::kNutCell, test::markerCell(5), test::markerCell(12)}) {
         const PictureCell* picture = window->fretboardCell(cell);
         QImage expected = test::artworkImage(picture->pictureName(), 2);
         // The marker row lies over the nut's last row.

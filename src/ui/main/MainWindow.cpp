@@ -68,7 +68,7 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
 
     createFormulaRow();
     createControls();
-    setTabOrder();
+    orderTabStops();
     m_viewButton->setFocus();
     connect(m_screenRatio, &ScreenRatioWatcher::ratioChanged, this, &MainWindow::drawPicturesAt);
 }
@@ -163,18 +163,21 @@ void MainWindow::createButtons() {
         {"cmdHelp", QStringLiteral("&Help"), QStringLiteral("View the help file."),
          &MainWindow::m_helpButton, &MainWindow::showHelp},
         {"cmdExit", QStringLiteral("E&xit"), QStringLiteral("End the application."),
-         &MainWindow::m_exitButton, &MainWindow::exit},
+         &MainWindow::m_exitButton, nullptr},
     };
     int index = 0;
     for (const auto& button : buttons) {
         QPushButton* made = makeButton(this, QLatin1String(button.objectName), button.caption,
                                        mainlayout::buttonRect(index++), button.toolTip);
         this->*button.member = made;
-        connect(made, &QPushButton::clicked, this, button.command);
+        if (button.command)
+            connect(made, &QPushButton::clicked, this, button.command);
     }
+    // Closing this window closes the others too (see closeEvent).
+    connect(m_exitButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void MainWindow::setTabOrder() {
+void MainWindow::orderTabStops() {
     const QWidget* order[] = {m_viewButton, m_exitButton,    m_printButton, m_customButton,
                               m_dotsOption, m_numbersOption, m_formulaText, m_helpButton,
                               m_keyBox,     m_openButton,    m_saveButton};
@@ -275,17 +278,17 @@ void MainWindow::view() {
 }
 
 void MainWindow::open() {
-    const std::optional<PatternFileCommands::Fields> pattern = m_patternFiles.open();
+    const std::optional<CurrentPattern> pattern = m_patternFiles.open();
     if (!pattern)
         return;
     // The fretboard keeps the previous pattern until the next View.
-    setPattern({pattern->mask, pattern->name});
+    setPattern(*pattern);
     m_patternName->setText(pattern->name);
     announce(this, pattern->name);
 }
 
 void MainWindow::save() {
-    m_patternFiles.save({m_pattern.mask, m_pattern.name});
+    m_patternFiles.save(m_pattern);
 }
 
 void MainWindow::print() {
@@ -297,7 +300,9 @@ void MainWindow::editCustomPattern() {
         m_editor = new PatternEditor;
         connect(m_editor, &PatternEditor::patternChosen, this, &MainWindow::applyCustomPattern);
         connect(m_editor, &PatternEditor::helpRequested, this, &MainWindow::showHelp);
-        openWhereTheUserWorks(m_editor);
+        // With more than one screen, the user works on the one this window
+        // stands on, which need not be the one a new window would take by itself.
+        centreOnScreen(m_editor, screen());
     }
     bringForward(m_editor);
 }
@@ -315,14 +320,9 @@ void MainWindow::showHelp() {
     // Help only brings it forward, where it is and scrolled where it was.
     if (!m_help) {
         m_help = new HelpWindow;
-        openWhereTheUserWorks(m_help);
+        centreOnScreen(m_help, screen());
     }
     bringForward(m_help);
-}
-
-// Closing this window closes the others too (see closeEvent).
-void MainWindow::exit() {
-    close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -357,12 +357,6 @@ void MainWindow::drawPicturesAt(double ratio) {
         redraw(cell);
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
         redraw(fretboardCell(cell));
-}
-
-// With more than one screen, the user works on the one this window stands
-// on, which need not be the one a new window would take by itself.
-void MainWindow::openWhereTheUserWorks(QWidget* window) const {
-    centreOnScreen(window, screen());
 }
 
 void MainWindow::bringForward(QWidget* window) {

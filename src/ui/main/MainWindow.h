@@ -69,7 +69,6 @@ class MainWindow : public QWidget {
     void editCustomPattern();
     // Shows the one help window, without blocking; the editor's Help asks for it too.
     void showHelp();
-    void exit();
     // The editor's Done: its view mode and pattern go into this window's
     // controls; the fretboard keeps its pictures until the next View.
     void applyCustomPattern(const CustomPatternChoice& pattern);
@@ -83,14 +82,12 @@ class MainWindow : public QWidget {
     void createKeyLine();
     void createViewLine();
     void createButtons();
-    void setTabOrder();
+    void orderTabStops();
     void settleTypedKey();
     // Tells which picture is missing and where it was looked for.
     void reportMissingPicture(const QString& what);
     // Every cell keeps its picture, read again for a screen of another ratio.
     void drawPicturesAt(double ratio);
-    // Centres a window opened from here on this window's screen.
-    void openWhereTheUserWorks(QWidget* window) const;
     static void bringForward(QWidget* window);
     // The editor and the help window, opened from here, close with the main window.
     void closeCompanionWindows();

@@ -9,12 +9,8 @@
 #include "ui/services/Dialogs.h"
 #include "ui/services/FileFailureText.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
 #include <variant>
 
 namespace fretloom {
@@ -61,7 +57,7 @@ QString problemText(patternfile::Problem problem) {
 
 } // namespace
 
-std::optional<PatternFileCommands::Fields> PatternFileCommands::open() {
+std::optional<CurrentPattern> PatternFileCommands::open() {
     const QString path = m_dialogs.openFileName(m_window, openDialog());
     if (path.isEmpty())
         return std::nullopt;
@@ -74,15 +70,17 @@ std::optional<PatternFileCommands::Fields> PatternFileCommands::open() {
         return std::nullopt;
     }
     const auto& pattern = std::get<patternfile::Pattern>(read);
-    return Fields{QString::fromStdU32String(pattern.mask), QString::fromStdU32String(pattern.name)};
+    return CurrentPattern{QString::fromStdU32String(pattern.mask),
+                          QString::fromStdU32String(pattern.name)};
 }
 
-void PatternFileCommands::save(const Fields& fields) {
+void PatternFileCommands::save(const CurrentPattern& current) {
     const QString path = m_dialogs.saveFileName(m_window, saveDialog());
     if (path.isEmpty())
         return;
 
-    const patternfile::Pattern pattern{fields.mask.toStdU32String(), fields.name.toStdU32String()};
+    const patternfile::Pattern pattern{current.mask.toStdU32String(),
+                                       current.name.toStdU32String()};
     const QString saveFailed = QStringLiteral("Error saving file");
     if (const std::optional<patternfile::Problem> problem = patternfile::unwritable(pattern)) {
         reportFailure(saveFailed,

@@ -4,8 +4,10 @@
 #pragma once
 
 // Open and Save of the main window: the file dialogs, the pattern file on
-// disk and the failure messages. The window puts what Open returns into its
-// fields and hands its fields to Save.
+// disk and the failure messages. The window takes the pattern Open returns
+// and hands its pattern to Save.
+
+#include "ui/main/CurrentPattern.h"
 
 #include <QString>
 
@@ -19,21 +21,16 @@ class Dialogs;
 
 class PatternFileCommands {
   public:
-    struct Fields {
-        QString mask;
-        QString name;
-    };
-
     PatternFileCommands(QWidget* window, Dialogs& dialogs);
 
     // The chosen file's pattern; nothing when the user cancelled or the file
     // could not be read, which has then been reported with its reason.
-    std::optional<Fields> open();
+    std::optional<CurrentPattern> open();
 
     // Asks for a file and writes the pattern to it. The file is replaced only
     // once the new content is completely written: a failed save, reported to
     // the user with its reason, leaves any previous file as it was.
-    void save(const Fields& fields);
+    void save(const CurrentPattern& pattern);
 
   private:
     // The failure's message box; `why` names the file and the reason.

@@ -11,7 +11,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <algorithm>
 #include <cmath>
@@ -93,43 +92,6 @@ PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& pr
     return placement;
 }
 
-namespace {
-
-// Paints the page onto a sheet set for painting from the paper's corner;
-// `paper` and `printable` are as the sheet gave them before, in device pixels.
-bool paintPageOnSheet(const PrintPage& page, PaperPictures& pictures, QPaintDevice& sheet,
-                      const QRectF& paper, const QRectF& printable, double deviceDpi) {
-    QPainter painter;
-    if (!painter.begin(&sheet))
-        return false;
-    const PagePlacement placement = placePageOnSheet(page.size(), paper, printable, deviceDpi);
-    // Pictures are hard-edged line art: smoothing would blur the strings and rings,
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // and JPEG would smear grey around every line.
-    painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.translate(placement.rect.topLeft() + printable.topLeft() - paper.topLeft());
-    painter.scale(placement.rect.width() / page.size().width(),
-                  placement.rect.height() / page.size().height());
-    paintPage(page, pictures, painter, placement.pictureScale);
-    return painter.end();
-}
-
-} // namespace
-
-bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter& printer) {
-    // The page is three times as wide as it is high: it goes across the long side.
-    printer.setPageOrientation(QPageLayout::Landscape);
-    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    const QRectF printable = printer.pageRect(QPrinter::DevicePixel);
-    // Drawn from the paper's corner whatever the printer's margins, so the
-    // same page comes out as the very same drawing on every sheet of a size.
-    printer.setFullPage(true);
-    const bool finished =
-        paintPageOnSheet(page, pictures, printer, paper, printable, printer.resolution());
-    return finished && printer.printerState() != QPrinter::Error &&
-           printer.printerState() != QPrinter::Aborted;
-}
-
 std::optional<QByteArray> pagePdf(const PrintPage& page, PaperPictures& pictures,
                                   const QPageLayout& sheet) {
     QBuffer bytes;
@@ -145,7 +107,21 @@ std::optional<QByteArray> pagePdf(const PrintPage& page, PaperPictures& pictures
     const QRectF printable = layout.paintRectPixels(writer.resolution());
     layout.setMode(QPageLayout::FullPageMode);
     writer.setPageLayout(layout);
-    if (!paintPageOnSheet(page, pictures, writer, paper, printable, writer.resolution()))
+
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return std::nullopt;
+    const PagePlacement placement =
+        placePageOnSheet(page.size(), paper, printable, writer.resolution());
+    // Pictures are hard-edged line art: smoothing would blur the strings and rings,
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // and JPEG would smear grey around every line.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    painter.translate(placement.rect.topLeft() + printable.topLeft());
+    painter.scale(placement.rect.width() / page.size().width(),
+                  placement.rect.height() / page.size().height());
+    paintPage(page, pictures, painter, placement.pictureScale);
+    if (!painter.end())
         return std::nullopt;
     return bytes.data();
 }

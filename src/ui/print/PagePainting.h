@@ -11,13 +11,11 @@
 #include <QByteArray>
 #include <QRectF>
 #include <QSize>
-#include <QString>
 
 #include <optional>
 
 class QPageLayout;
 class QPainter;
-class QPrinter;
 
 namespace fretloom {
 
@@ -44,16 +42,12 @@ PagePlacement placePageOnSheet(QSize page, const QRectF& paper, const QRectF& pr
 // pixels a page pixel, then the line of text in black.
 void paintPage(const PrintPage& page, PaperPictures& pictures, QPainter& painter, int pictureScale);
 
-// Paints the page onto one landscape sheet of the printer: white paper, the
-// fretboard's pictures made by `pictures` at the sheet's scale, never smoothed
-// or stored lossy, then the line of text as text in black.
-// False when the printer could not be painted on or reported an error.
-bool paintPageOnPrinter(const PrintPage& page, PaperPictures& pictures, QPrinter& printer);
-
 // The page as a one-page PDF, made in memory: one landscape sheet of
-// `sheet`'s size and margins, painted as on a printer, at a printer's high
-// resolution. The PDF the user saves, and the file a printer is handed.
-// Nothing when the page could not be painted.
+// `sheet`'s size and margins, at a printer's high resolution: white paper,
+// the fretboard's pictures made by `pictures` at the sheet's scale, never
+// smoothed or stored lossy, then the line of text as text in black. The PDF
+// the user saves, and the file a printer is handed. Nothing when the page
+// could not be painted.
 std::optional<QByteArray> pagePdf(const PrintPage& page, PaperPictures& pictures,
                                   const QPageLayout& sheet);
 

@@ -12,7 +12,9 @@ namespace fretloom {
 
 namespace {
 
-// Each pixel of `image` as a `factor` x `factor` block.
+// Each pixel of `image` as a `factor` x `factor` block. By hand: QImage::scaled's
+// fast transformation steps in fixed point and shifts block edges by a pixel at
+// the factors of large sheets (the nut's picture from 22 up).
 QImage enlargedByWholeFactor(const QImage& image, int factor) {
     // Opaque pictures stay opaque, so the sheet holds no transparency mask for them.
     const QImage source = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32

@@ -25,7 +25,7 @@ QFont programNameFont() {
 // line high also while empty; what reaches past `rightEdge` (the page's
 // right edge unless said otherwise) is cut off there.
 PrintPage::Text growingText(PageText piece, const QRect& place, const QFont& font,
-                            const QString& text, int rightEdge = PrintPage::kWidth) {
+                            const QString& text, int rightEdge = printlayout::kPageSize.width()) {
     const QFontMetrics metrics(font);
     const int width =
         std::clamp(metrics.horizontalAdvance(text), 0, std::max(0, rightEdge - place.left()));

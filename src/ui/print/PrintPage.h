@@ -70,9 +70,6 @@ constexpr int formulaShift(int nameWidth) {
 
 class PrintPage {
   public:
-    static constexpr int kWidth = printlayout::kPageSize.width();
-    static constexpr int kHeight = printlayout::kPageSize.height();
-
     explicit PrintPage(const PrintPageContent& content = {});
 
     QSize size() const { return printlayout::kPageSize; }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 #include "core/Fretboard.h"
 #include "core/Intervals.h"
+#include "support/CellNumbers.h"
 #include "support/MainWindowFixture.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
@@ -113,7 +114,7 @@ void TestKeyBox::typedKeyIsViewed() {
     const int offset = *keyOffset(key.toStdString());
     for (int fret = 0; fret < 12; ++fret) {
         const bool root = fretboard::pitchClass(1, fret) == offset;
-        QCOMPARE(m_window->fretboardCell(fretboard::noteCell(1, fret))->pictureName(),
+        QCOMPARE(m_window->fretboardCell(test::noteCell(1, fret))->pictureName(),
                  root ? "o.bmp" : "space.bmp");
     }
 }

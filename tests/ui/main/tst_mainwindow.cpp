@@ -117,9 +117,12 @@ void TestMainWindow::startupState() {
     QVERIFY(test::control<QLineEdit>(*window, "txtFormula")->isReadOnly());
     QCOMPARE(window->pattern().mask, QString());
     QCOMPARE(window->pattern().name, QString());
-    // The pattern is a value of the window, in no hidden field.
-    QVERIFY(!window->findChild<QLineEdit*>("Text1"));
-    QVERIFY(!window->findChild<QLineEdit*>("Text2"));
+    // The pattern is a value of the window, in no hidden field: every text
+    // field the window holds is one the user sees.
+    const QList<QLineEdit*> fields = window->findChildren<QLineEdit*>();
+    QVERIFY(!fields.isEmpty());
+    for (const QLineEdit* field : fields)
+        QVERIFY2(field->isVisible(), qPrintable(field->objectName()));
     QVERIFY(test::control<QPushButton>(*window, "cmdPrint")->isEnabled());
     QCOMPARE(window->focusWidget(), window->findChild<QPushButton*>("cmdView"));
     QVERIFY(m_fixture->dialogs().messages.isEmpty());

@@ -4,6 +4,7 @@
 // Run with CUPS_SERVER pointing at a socket no print server listens on.
 
 #include "core/Fretboard.h"
+#include "support/CellNumbers.h"
 #include "support/MainWindowFixture.h"
 #include "ui/main/MainWindow.h"
 #include "ui/print/SystemPrinter.h"
@@ -50,7 +51,7 @@ void TestNoPrinter::printWithoutPrintServerSaysSoAndGoesOn() {
     QCOMPARE(test::control<QLineEdit>(window, "txtFormula")->text(), "1234567");
     test::control<QComboBox>(window, "cboKey")->setEditText("A");
     test::press(window, "cmdView");
-    QCOMPARE(window.fretboardCell(fretboard::noteCell(5, 0))->pictureName(), "o.bmp");
+    QCOMPARE(window.fretboardCell(test::noteCell(5, 0))->pictureName(), "o.bmp");
     QTest::mouseClick(test::control<QPushButton>(window, "cmdPrint"), Qt::LeftButton);
     QCOMPARE(dialogs.messages.size(), 2);
     QVERIFY(window.isVisible());

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 
 #include "core/Fretboard.h"
+#include "draw/Artwork.h"
 #include "support/CurrentFolder.h"
 #include "support/MainWindowFixture.h"
 #include "support/PdfFilePrinter.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPushButton>
@@ -147,6 +149,8 @@ class TestPrintPage : public QObject {
     void printsThePicturesDrawnAfreshForTheSheet();
     void printKeepsTheUsersOwnPicture_data();
     void printKeepsTheUsersOwnPicture();
+    void usersOwnPicturesEnlargeAsBlocks_data();
+    void usersOwnPicturesEnlargeAsBlocks();
     void aPictureGoneFromDiskPrintsAsShown();
     void printingTwiceGivesTheSamePage();
     void pageIsBuiltAnewAndDropped();
@@ -790,6 +794,40 @@ void TestPrintPage::printKeepsTheUsersOwnPicture() {
     QVERIFY2(qAbs(page.scale - 4) < 0.01, qPrintable(QString::number(page.scale)));
     const QStringList wrong = test::fretboardMismatches(*window, sheet, page.origin, 4.0);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(", ")));
+}
+
+// Every picture of the program's, given as the user's own, and its @2x file,
+// enlarged for the sheet at every scale a sheet up to A3 takes: each of its
+// pixels a square block, nothing blended, shifted or dropped.
+void TestPrintPage::usersOwnPicturesEnlargeAsBlocks_data() {
+    QTest::addColumn<QString>("name");
+    for (const std::string_view name : artwork::pictureFileNames())
+        QTest::newRow(std::string(name).c_str()) << QString::fromUtf8(name);
+}
+
+void TestPrintPage::usersOwnPicturesEnlargeAsBlocks() {
+    QFETCH(QString, name);
+    const PictureFolder own(PictureFolder::Sizes::WithDoubleSize);
+    const test::CurrentFolder inOwn(own.path());
+    PictureLoader loader({});
+    QVERIFY(!loader.isProgramPicture(name));
+    PaperPictures pictures(loader);
+    const QImage single = artworkAt(name, 1);
+    const QImage doubled = artworkAt(name, 2);
+
+    const QPageLayout a3(QPageSize(QPageSize::A3), QPageLayout::Landscape, QMarginsF());
+    const QRectF a3Paper = a3.fullRectPixels(int(kPdfDpi));
+    const int largest =
+        placePageOnSheet(PrintPage().size(), a3Paper, a3Paper, kPdfDpi).pictureScale;
+    QCOMPARE(largest, 29);
+    for (int scale = 1; scale <= largest; ++scale) {
+        const QPixmap made = pictures.picture(name, QPixmap(), scale);
+        QCOMPARE(made.devicePixelRatio(), double(scale));
+        // The @2x file where the scale takes it whole.
+        const QImage expected = scale % 2 == 0 ? blocks(doubled, scale / 2) : blocks(single, scale);
+        QVERIFY2(made.toImage().convertToFormat(QImage::Format_RGB32) == expected,
+                 qPrintable(QStringLiteral("at %1").arg(scale)));
+    }
 }
 
 void TestPrintPage::aPictureGoneFromDiskPrintsAsShown() {
