@@ -111,6 +111,15 @@ QFont boldFont(double pointSize) {
     return font;
 }
 
+QFont titleBarFont(const QWidget& window) {
+    const QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    if (title != QFontDatabase::systemFont(QFontDatabase::GeneralFont))
+        return title;
+    QFont bold = window.font();
+    bold.setWeight(QFont::Bold);
+    return bold;
+}
+
 void useGreyBackground(const QMetaObject& kind) {
     useClassColours(kind, greyPalette);
 }

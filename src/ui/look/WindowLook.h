@@ -30,6 +30,19 @@ QFont dialogFont();
 // The bold caption font, given in the layout's points.
 QFont boldFont(double pointSize);
 
+// The font the desktop draws a window's title in: the one its platform theme
+// names (KDE's does), or, where the theme names none apart from its general
+// font, a bold face of the window's own font, as GNOME's title bars use.
+QFont titleBarFont(const QWidget& window);
+
+// Room beside the title that a window frame takes for its icon and buttons,
+// in the window's logical pixels: the window menu's icon and minimise,
+// maximise and close boxes, about 24 pixels each with their spacing in
+// Breeze's and Adwaita's frames, and the padding at either end. A title
+// centred in the frame needs as much on either side as its busier side
+// takes, which this covers too.
+inline constexpr int kTitleBarFrameRoom = 4 * 28;
+
 // The light grey of the main window and the editor, and the text that goes
 // with it in every theme.
 inline const QColor kWindowGrey{224, 224, 224};

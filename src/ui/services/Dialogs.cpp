@@ -3,11 +3,16 @@
 
 #include "ui/services/Dialogs.h"
 
-#include <QPushButton>
+#include "ui/look/WindowLook.h"
+
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QSpacerItem>
 
 #include <algorithm>
 
@@ -36,7 +41,29 @@ QString runFileDialog(QWidget* parent, const FileDialogSettings& settings,
     return dialog.selectedFiles().constFirst();
 }
 
+// The box makes itself as wide as its texts and buttons, and as its title in
+// the application's font with a little to spare; the frame draws the title in
+// the desktop's title font with its icon and buttons beside it, and cuts it
+// short where the box is narrower. A row of no height across the box's grid
+// holds the width: the box sets its own size when it is shown, from its
+// layout's least width, so a least width set on the box itself would not last.
+// Added last, as the box lays out its grid afresh when its texts change.
+void keepRoomForTitle(QMessageBox& box, const QFont& titleFont) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = QFontMetrics(titleFont, &box).horizontalAdvance(box.windowTitle()) +
+                      kTitleBarFrameRoom - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 } // namespace
+
+QtDialogs::QtDialogs() : m_titleFont(titleBarFont) {}
+
+QtDialogs::QtDialogs(TitleFont titleFont) : m_titleFont(titleFont) {}
 
 QString QtDialogs::openFileName(QWidget* parent, const FileDialogSettings& settings) {
     return runFileDialog(parent, settings, QFileDialog::AcceptOpen);
@@ -77,6 +104,8 @@ MessageAnswer QtDialogs::showMessage(QWidget* parent, const Message& message) {
                                    metrics.averageCharWidth() * 2);
         }
     }
+    box.ensurePolished();
+    keepRoomForTitle(box, m_titleFont(box));
     box.exec();
     if (action && box.clickedButton() == action)
         return MessageAnswer::Action;

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+class QFont;
 class QWidget;
 
 namespace fretloom {
@@ -57,9 +58,21 @@ class Dialogs {
 // The real dialogs: the platform's file dialogs and Qt's message box.
 class QtDialogs final : public Dialogs {
   public:
+    // The font a message box's title is drawn in by the window frame, given
+    // the box.
+    using TitleFont = QFont (*)(const QWidget& box);
+
+    // Boxes as wide as their titles in the desktop's title font.
+    QtDialogs();
+    // Boxes as wide as their titles in the font given.
+    explicit QtDialogs(TitleFont titleFont);
+
     QString openFileName(QWidget* parent, const FileDialogSettings& settings) override;
     QString saveFileName(QWidget* parent, const FileDialogSettings& settings) override;
     MessageAnswer showMessage(QWidget* parent, const Message& message) override;
+
+  private:
+    TitleFont m_titleFont;
 };
 
 } // namespace fretloom

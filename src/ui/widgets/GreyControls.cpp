@@ -88,19 +88,57 @@ GreyOption::GreyOption(const QString& caption, QWidget* parent, QRect box)
 bool GreyOption::event(QEvent* event) {
     const bool handled = QRadioButton::event(event);
     if (changesCaptionWidth(event))
-        fitCaption();
+        fitLine();
     return handled;
 }
 
-void GreyOption::fitCaption() {
-    // The caption's room as the style lays out an option of the given box.
+QList<GreyOption*> GreyOption::optionsOnLine() const {
+    QList<GreyOption*> line;
+    if (!parentWidget())
+        return {const_cast<GreyOption*>(this)};
+    for (QObject* child : parentWidget()->children())
+        if (auto* option = qobject_cast<GreyOption*>(child);
+            option && option->m_box.top() == m_box.top())
+            line << option;
+    return line;
+}
+
+// The height the option's indicator and a line of its caption take. The
+// style's size hint adds a margin around the caption for its focus frame,
+// which the layout's boxes have never held room for.
+int GreyOption::neededHeight() {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    return std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this),
+                    fontMetrics().height());
+}
+
+void GreyOption::fitLine() {
+    const QList<GreyOption*> line = optionsOnLine();
+    int boxHeight = 0;
+    int height = 0;
+    for (GreyOption* option : line) {
+        boxHeight = std::max(boxHeight, option->m_box.height());
+        height = std::max(height, option->neededHeight());
+    }
+    height = std::max(height, boxHeight);
+    // Taller than the line's boxes, the options grow up and down alike, so
+    // their indicators and captions stay level with the caption beside them.
+    const int top = m_box.top() - (height - boxHeight) / 2;
+    for (GreyOption* option : line)
+        option->fitBox(top, height);
+}
+
+void GreyOption::fitBox(int top, int height) {
+    const QRect box(m_box.left(), top, m_box.width(), height);
+    // The caption's room as the style lays out an option of that box.
     QStyleOptionButton option;
     option.initFrom(this);
-    option.rect = QRect(QPoint(0, 0), m_box.size());
+    option.rect = QRect(QPoint(0, 0), box.size());
     option.text = text();
     const QRect caption = style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-    const int room = std::min(caption.right(), m_box.width() - 1) - caption.left() + 1;
-    setGeometry(grownBox(this, m_box, captionAdvance(fontMetrics(), text()) - room));
+    const int room = std::min(caption.right(), box.width() - 1) - caption.left() + 1;
+    setGeometry(grownBox(this, box, captionAdvance(fontMetrics(), text()) - room));
 }
 
 } // namespace fretloom

@@ -13,6 +13,11 @@
 // sans-serif face wider than the one the layout was made for (where the
 // desktop has no Liberation Sans) can need more: the box then grows to the
 // right by what the caption lacks, as far as the window has room beside it.
+//
+// An option also needs the height its style gives its indicator and caption,
+// which some styles and scales make taller than the box. The options whose
+// boxes start on one line of a window stand there alike: as tall as the
+// tallest of their boxes, or as the style needs, centred on that line.
 
 #include <QComboBox>
 #include <QLabel>
@@ -45,7 +50,10 @@ class GreyOption : public QRadioButton {
     bool event(QEvent* event) override;
 
   private:
-    void fitCaption();
+    void fitLine();
+    void fitBox(int top, int height);
+    int neededHeight();
+    QList<GreyOption*> optionsOnLine() const;
 
     QRect m_box;
 };

@@ -160,7 +160,7 @@ void TestPatternEditor::controlsLaidOut_data() {
     QTest::addColumn<bool>("bold");
     QTest::newRow("lblViewUsing") << "lblViewUsing" << QRect(16, 16, 89, 17)
                                   << "View Using:" << true;
-    QTest::newRow("optDots") << "optDots" << QRect(120, 20, 49, 13) << "Dots" << false;
+    QTest::newRow("optDots") << "optDots" << QRect(120, 20, 49, 17) << "Dots" << false;
     QTest::newRow("optNumbers") << "optNumbers" << QRect(184, 20, 65, 17) << "Numbers" << false;
     QTest::newRow("Label8") << "Label8" << QRect(16, 56, 193, 17)
                             << "Enter your pattern here:" << true;

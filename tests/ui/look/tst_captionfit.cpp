@@ -103,6 +103,42 @@ QString cutOff(QWidget* widget) {
     return QStringLiteral("not a control with a caption");
 }
 
+// The program's message boxes, each with the longest text it shows.
+struct ProgramBox {
+    const char* name;
+    QString title;
+    QString text;
+    QString reason; // the line below the text; none when empty
+};
+const QList<ProgramBox> kProgramBoxes{
+    {"no key", "No Key Selected", "You must select a key!", {}},
+    // A file error says why below its text, on one line as wide as the
+    // program makes it.
+    {"open failed", "Text editor", "Error opening file",
+     QStringLiteral("Fretloom could not open \u201CIonian.pat\u201D in /home/ana: "
+                    "there is no such file.")},
+    {"not printed",
+     "Fretloom",
+     "No printer is available, so the page was not printed.\n\n"
+     "Set up a printer as the default printer, then press Print again.",
+     {}},
+    {"PDF not saved", "Fretloom", "The page was not saved as a PDF.",
+     QStringLiteral("Fretloom could not save \u201CIonian in C.pdf\u201D in /home/ana: "
+                    "the disk is full.")},
+};
+
+// A title font twice the size of the box's text, bold, as a desktop may set
+// for its title bars.
+QFont largeTitleFont(const QWidget& box) {
+    QFont font = box.font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(font.pixelSize() * 2);
+    else
+        font.setPointSizeF(font.pointSizeF() * 2);
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
 QWidget* shownWindow(const char* objectName) {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->objectName() == QLatin1String(objectName) && window->isVisible())
@@ -123,6 +159,8 @@ class TestCaptionFit : public QObject {
     void captionFitsItsBox();
     void messageBoxShowsItsWholeText_data();
     void messageBoxShowsItsWholeText();
+    void messageBoxHoldsItsTitle_data();
+    void messageBoxHoldsItsTitle();
 
   private:
     void useFont(bool twelvePoints);
@@ -227,20 +265,9 @@ void TestCaptionFit::messageBoxShowsItsWholeText_data() {
     QTest::addColumn<QString>("reason"); // the line below the text; none when empty
     for (bool twelvePoints : {false, true}) {
         const char* font = twelvePoints ? "12-point" : "desktop";
-        QTest::addRow("%s font, no key", font) << twelvePoints << "No Key Selected"
-                                               << "You must select a key!" << QString();
-        // A file error says why below its text, on one line as wide as the
-        // program makes it.
-        QTest::addRow("%s font, open failed", font)
-            << twelvePoints << "Text editor"
-            << "Error opening file"
-            << QStringLiteral("Fretloom could not open \u201CIonian.pat\u201D in /home/ana: "
-                              "there is no such file.");
-        QTest::addRow("%s font, not printed", font)
-            << twelvePoints << "Fretloom"
-            << "No printer is available, so the page was not printed.\n\n"
-               "Set up a printer as the default printer, then press Print again."
-            << QString();
+        for (const ProgramBox& box : kProgramBoxes)
+            QTest::addRow("%s font, %s", font, box.name)
+                << twelvePoints << box.title << box.text << box.reason;
     }
 }
 
@@ -283,6 +310,50 @@ void TestCaptionFit::messageBoxShowsItsWholeText() {
     expected.sort();
     QCOMPARE(shown, expected);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));
+}
+
+void TestCaptionFit::messageBoxHoldsItsTitle_data() {
+    QTest::addColumn<bool>("largeTitle");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("reason");
+    for (bool largeTitle : {false, true}) {
+        const char* font = largeTitle ? "large title font" : "desktop's title font";
+        for (const ProgramBox& box : kProgramBoxes)
+            QTest::addRow("%s, %s", font, box.name)
+                << largeTitle << box.title << box.text << box.reason;
+    }
+}
+
+// The frame draws the box's title whole, with its icon and buttons beside it.
+void TestCaptionFit::messageBoxHoldsItsTitle() {
+    QFETCH(bool, largeTitle);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+    const QtDialogs::TitleFont titleFont = largeTitle ? largeTitleFont : titleBarFont;
+
+    QString shownTitle;
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shownTitle = box->windowTitle();
+        width = box->width();
+        needed =
+            QFontMetrics(titleFont(*box), box).horizontalAdvance(shownTitle) + kTitleBarFrameRoom;
+        box->done(QMessageBox::Ok);
+    });
+    QtDialogs dialogs(titleFont);
+    dialogs.showMessage(nullptr, {title, text, reason, MessageButtons::OkCancel});
+    QCOMPARE(shownTitle, title);
+    QVERIFY2(width >= needed,
+             qPrintable(QStringLiteral("\"%1\" and the frame need %2 pixels, the box is %3")
+                            .arg(title)
+                            .arg(needed)
+                            .arg(width)));
 }
 
 QTEST_MAIN(TestCaptionFit)
