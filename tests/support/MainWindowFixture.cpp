@@ -50,8 +50,8 @@ void checkEachPictureReadOncePerView(MainWindow& window, const PictureLoader& lo
     setMask(window, "101011010101");
     press(window, "cmdView");
     QCOMPARE(loader.readCount(), 6 + 12 + 3);
-    QCOMPARE(window.fretboardCell(2)->pixmap().cacheKey(),
-             window.fretboardCell(4)->pixmap().cacheKey());
+    QCOMPARE(window.fretboardCell(2)->shown().cacheKey(),
+             window.fretboardCell(4)->shown().cacheKey());
 }
 
 void setMask(MainWindow& window, const QString& mask) {

@@ -92,7 +92,8 @@ std::unique_ptr<MainWindow> TestFractionalScale::makeWindowWithProgramPictures()
     m_programFolder.emplace(PictureFolder::Sizes::WithDoubleSize);
     m_working.emplace();
     m_inWorking.emplace(m_working->path());
-    auto window = m_fixture->makeWindow({.show = true, .fallbackFolders = {m_programFolder->path()}});
+    auto window =
+        m_fixture->makeWindow({.show = true, .fallbackFolders = {m_programFolder->path()}});
     if (!window)
         qFatal("main window did not load");
     return window;
@@ -134,9 +135,9 @@ void TestFractionalScale::fretboardShowsTheArtworkDrawnAtTheRatio() {
         QPainter coverage(&covered);
         for (int cell = 1; cell <= fretboard::kCells; ++cell) {
             const PictureCell* picture = window->fretboardCell(cell);
-            QCOMPARE(picture->pixmap().devicePixelRatio(), kRatio);
+            QCOMPARE(picture->shown().devicePixelRatio(), kRatio);
             const QImage artwork = rgb(test::artworkImage(picture->pictureName(), kRatio));
-            QCOMPARE(rgb(picture->pixmap().toImage()), artwork);
+            QCOMPARE(rgb(picture->shown().toImage()), artwork);
             const QPoint at = devicePoint(picture->pos());
             painter.drawImage(at, artwork);
             coverage.fillRect(QRect(at, artwork.size()), Qt::color1);
@@ -150,7 +151,8 @@ void TestFractionalScale::fretboardShowsTheArtworkDrawnAtTheRatio() {
                 if (wrong++ == 0)
                     first = QStringLiteral("%1,%2").arg(x).arg(y);
             }
-    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(wrong).arg(first)));
+    QVERIFY2(wrong == 0,
+             qPrintable(QStringLiteral("%1 pixels differ, first at %2").arg(wrong).arg(first)));
 }
 
 // Where the open strings' cells, the nut and fret 1 meet, every device pixel
@@ -211,8 +213,8 @@ void TestFractionalScale::eachDistinctPictureIsReadOncePerView() {
     window->findChild<QRadioButton*>("optDots")->setChecked(true);
     viewPattern(window.get(), "101011010101", "C");
     QCOMPARE(m_fixture->loader().readCount(), 6 + 12 + 3);
-    QCOMPARE(window->fretboardCell(2)->pixmap().cacheKey(),
-             window->fretboardCell(4)->pixmap().cacheKey());
+    QCOMPARE(window->fretboardCell(2)->shown().cacheKey(),
+             window->fretboardCell(4)->shown().cacheKey());
 }
 
 // A picture file of the user's is not the program's artwork: it comes from
@@ -250,8 +252,9 @@ void TestFractionalScale::editorDrawsItsPicturesAtTheRatio() {
             continue;
         const auto* cell = editor->findChild<PictureCell*>(QStringLiteral("Image%1").arg(image));
         QVERIFY(cell);
-        QCOMPARE(cell->pixmap().devicePixelRatio(), kRatio);
-        QCOMPARE(rgb(cell->pixmap().toImage()), rgb(test::artworkImage(cell->pictureName(), kRatio)));
+        QCOMPARE(cell->shown().devicePixelRatio(), kRatio);
+        QCOMPARE(rgb(cell->shown().toImage()),
+                 rgb(test::artworkImage(cell->pictureName(), kRatio)));
     }
 }
 

@@ -107,16 +107,16 @@ void TestHighDpi::cellsKeepTheirLogicalGeometryAndShowDoubleSizePictures() {
         const artwork::Size size = artwork::pictureSize(name.toStdString());
         const fretboard::Rect r = fretboard::cellRect(cell);
         QCOMPARE(picture->geometry(), QRect(r.left, r.top, size.width, size.height));
-        QCOMPARE(picture->pixmap().devicePixelRatio(), 2.0);
-        QCOMPARE(picture->pixmap().size(), QSize(size.width * 2, size.height * 2));
-        QCOMPARE(rgb(picture->pixmap().toImage()),
+        QCOMPARE(picture->shown().devicePixelRatio(), 2.0);
+        QCOMPARE(picture->shown().size(), QSize(size.width * 2, size.height * 2));
+        QCOMPARE(rgb(picture->shown().toImage()),
                  rgb(QImage(m_fixture->filePath(test::doubleSizeName(name)))));
     }
     for (int slot = 1; slot <= 12; ++slot) {
         const auto* picture = window->findChild<PictureCell*>(QStringLiteral("Imagep%1").arg(slot));
         QCOMPARE(picture->geometry(), QRect(328 + 24 * (slot - 1), 176, 24, 16));
-        QCOMPARE(picture->pixmap().devicePixelRatio(), 2.0);
-        QCOMPARE(picture->pixmap().size(), QSize(48, 32));
+        QCOMPARE(picture->shown().devicePixelRatio(), 2.0);
+        QCOMPARE(picture->shown().size(), QSize(48, 32));
     }
 }
 
@@ -154,11 +154,11 @@ void TestHighDpi::usersOwnPictureWithoutDoubleSizeIsShown() {
     viewMajorInC(*window);
     const PictureCell* dot = window->fretboardCell(1);
     QCOMPARE(dot->pictureName(), "dot.bmp");
-    QCOMPARE(dot->pixmap().devicePixelRatio(), 1.0);
-    QCOMPARE(rgb(dot->pixmap().toImage()), rgb(red));
+    QCOMPARE(dot->shown().devicePixelRatio(), 1.0);
+    QCOMPARE(rgb(dot->shown().toImage()), rgb(red));
     QCOMPARE(dot->geometry(), QRect(8, 8, 24, 16));
     // The other pictures still come sharp.
-    QCOMPARE(window->fretboardCell(9)->pixmap().devicePixelRatio(), 2.0);
+    QCOMPARE(window->fretboardCell(9)->shown().devicePixelRatio(), 2.0);
     const QImage shown = rgb(window->grab().toImage());
     QCOMPARE(shown.pixelColor(8 * 2 + 11, 8 * 2 + 7), QColor(Qt::red));
 }
@@ -180,8 +180,8 @@ void TestHighDpi::editorDrawsItsPicturesAtDoubleSize() {
         QVERIFY(cell);
         const int slot = (image - 1) % 12 + 1;
         QCOMPARE(cell->geometry(), QRect(16 + 24 * (slot - 1), 88, 24, 16));
-        QCOMPARE(cell->pixmap().devicePixelRatio(), 2.0);
-        QCOMPARE(rgb(cell->pixmap().toImage()), test::artworkImage(cell->pictureName(), 2));
+        QCOMPARE(cell->shown().devicePixelRatio(), 2.0);
+        QCOMPARE(rgb(cell->shown().toImage()), test::artworkImage(cell->pictureName(), 2));
     }
     QCOMPARE(m_fixture->loader().readCount(), reads);
 }
@@ -210,7 +210,7 @@ void TestHighDpi::printSharesTheSharpPicturesWithoutReading() {
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
         const QPixmap& printed = printer.pictures[cell - 1];
         QCOMPARE(printed.devicePixelRatio(), 2.0);
-        QCOMPARE(printed.cacheKey(), window->fretboardCell(cell)->pixmap().cacheKey());
+        QCOMPARE(printed.cacheKey(), window->fretboardCell(cell)->shown().cacheKey());
     }
     QCOMPARE(m_fixture->loader().readCount(), reads);
 }

@@ -21,7 +21,6 @@
 #include "ui/help/HelpWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/widgets/PictureCell.h"
-#include "ui/widgets/ScreenRatioWatcher.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -97,7 +96,7 @@ QScreen* screenNamed(const QString& name) {
 QString placeOf(const QWidget* window) {
     const int index = int(screensLeftToRight().indexOf(window->screen()));
     return index >= 0 && index < int(std::size(kScreens)) ? QString(kScreens[index].name)
-                                                           : window->screen()->name();
+                                                          : window->screen()->name();
 }
 
 // The pixels alone, whatever ratio they were shown at.
@@ -233,10 +232,9 @@ class TestTwoScreens : public QObject {
     void windowsOpenOnTheMainWindowsScreen();
     void windowsDrawForTheScreenTheyStandOn_data();
     void windowsDrawForTheScreenTheyStandOn();
-    void aMoveReadsEachShownPictureOnce();
+    void aMoveReadsNoFile();
     void aMoveKeepsAPictureThatCannotBeReadNow();
-    void everyNoticeOfAChangeIsChecked_data();
-    void everyNoticeOfAChangeIsChecked();
+    void cellsPaintForTheRatioTheirWindowHasNow();
 
   private:
     // What the windows show on one screen of each scale, from runs of their own.
@@ -401,10 +399,10 @@ void TestTwoScreens::windowsDrawForTheScreenTheyStandOn() {
     compareWith(to, scene, "viewed again");
 }
 
-// Moving reads the pictures the window shows, each distinct one once, and
-// draws each of the program's pictures once for the new ratio however many
-// cells show it.
-void TestTwoScreens::aMoveReadsEachShownPictureOnce() {
+// Moving reads no file: each cell holds its picture as View read it and
+// paints what suits the new ratio, the program's pictures drawn once for it
+// however many cells show them.
+void TestTwoScreens::aMoveReadsNoFile() {
     if (!m_windowsTakeTheirScreensRatio)
         QSKIP("this Qt's offscreen platform draws a window at 1 on any screen");
     Scene scene;
@@ -412,15 +410,15 @@ void TestTwoScreens::aMoveReadsEachShownPictureOnce() {
     const int reads = scene.loader().readCount();
     moveOnto(scene.window(), "laptop");
     QTRY_COMPARE(placeOf(scene.window()), QString("laptop"));
-    // Shown: the twelve numbers and the five pictures of the nut and the marker row.
-    QCOMPARE(scene.loader().readCount(), reads + 12 + 5);
+    QCOMPARE(scene.loader().readCount(), reads);
+    QCOMPARE(scene.window()->fretboardCell(1)->shown().devicePixelRatio(), 1.5);
     // Cells that show the same picture share it.
-    QCOMPARE(scene.window()->fretboardCell(1)->pixmap().cacheKey(),
-             scene.window()->fretboardCell(13)->pixmap().cacheKey());
+    QCOMPARE(scene.window()->fretboardCell(1)->shown().cacheKey(),
+             scene.window()->fretboardCell(13)->shown().cacheKey());
 }
 
 // A picture that has become unreadable since it was shown keeps showing,
-// fitted by Qt; nothing is reported, and what each cell stands for stays.
+// fitted by Qt; nothing is read or reported, and what each cell stands for stays.
 void TestTwoScreens::aMoveKeepsAPictureThatCannotBeReadNow() {
     if (!m_windowsTakeTheirScreensRatio)
         QSKIP("this Qt's offscreen platform draws a window at 1 on any screen");
@@ -431,7 +429,7 @@ void TestTwoScreens::aMoveKeepsAPictureThatCannotBeReadNow() {
         if (scene.window()->fretboardCell(cell)->pictureName() == "b7.bmp")
             users = scene.window()->fretboardCell(cell);
     QVERIFY(users);
-    const qint64 before = users->pixmap().cacheKey();
+    const qint64 before = users->shown().cacheKey();
     QFile broken("b7.bmp");
     QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
     broken.write("not a picture");
@@ -439,72 +437,33 @@ void TestTwoScreens::aMoveKeepsAPictureThatCannotBeReadNow() {
     moveOnto(scene.window(), "tablet");
     QTRY_COMPARE(placeOf(scene.window()), QString("tablet"));
     QCOMPARE(users->pictureName(), QString("b7.bmp"));
-    QCOMPARE(users->pixmap().cacheKey(), before);
+    QCOMPARE(users->shown().cacheKey(), before);
     QCOMPARE(users->size(), QSize(24, 16));
     // The program's own pictures are drawn for the new screen all the same.
-    QCOMPARE(scene.window()->fretboardCell(fretboard::kNutCell)->pixmap().devicePixelRatio(), 2.0);
+    QCOMPARE(scene.window()->fretboardCell(fretboard::kNutCell)->shown().devicePixelRatio(), 2.0);
 }
 
 // Only moves can be made on this platform. The other changes of a window's
 // ratio, a screen's scale changed by the user or screens coming and going,
-// are stood in for by a window given another screen before it is shown, which
-// Qt tells it nothing of, followed by the notice alone. Before Qt 6.6 only the
-// screens and the application tell of a screen's new scale.
-void TestTwoScreens::everyNoticeOfAChangeIsChecked_data() {
-    QTest::addColumn<QString>("notice");
-    QTest::newRow("the window's screen changed") << "screen";
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    QTest::newRow("the window's ratio changed") << "event";
-#else
-    QTest::newRow("the screen's logical dots per inch") << "logicalDpi";
-    QTest::newRow("the screen's physical dots per inch") << "physicalDpi";
-    QTest::newRow("the screen's geometry") << "geometry";
-    QTest::newRow("a screen added") << "added";
-    QTest::newRow("a screen removed") << "removed";
-    QTest::newRow("the primary screen changed") << "primary";
-#endif
-}
-
-void TestTwoScreens::everyNoticeOfAChangeIsChecked() {
-    QFETCH(QString, notice);
-    QWidget window;
-    window.setScreen(screenNamed("monitor"));
-    ScreenRatioWatcher watcher(&window);
-    QCOMPARE(watcher.ratio(), 1.0);
-    QList<double> reported;
-    connect(&watcher, &ScreenRatioWatcher::ratioChanged, this,
-            [&reported](double ratio) { reported << ratio; });
-    QScreen* laptop = screenNamed("laptop");
-    window.setScreen(laptop);
-    QCOMPARE(window.devicePixelRatioF(), 1.5);
-    if (!reported.isEmpty())
-        QSKIP("this Qt tells a window not yet shown of its new screen itself");
-
-    if (notice == "screen") {
-        QEvent changed(QEvent::ScreenChangeInternal);
-        QCoreApplication::sendEvent(&window, &changed);
-    }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    else if (notice == "event") {
-        QEvent changed(QEvent::DevicePixelRatioChange);
-        QCoreApplication::sendEvent(&window, &changed);
-    }
-#else
-    else if (notice == "logicalDpi")
-        emit laptop->logicalDotsPerInchChanged(laptop->logicalDotsPerInch());
-    else if (notice == "physicalDpi")
-        emit laptop->physicalDotsPerInchChanged(laptop->physicalDotsPerInch());
-    else if (notice == "geometry")
-        emit laptop->geometryChanged(laptop->geometry());
-    else if (notice == "added")
-        emit qApp->screenAdded(laptop);
-    else if (notice == "removed")
-        emit qApp->screenRemoved(laptop);
-    else if (notice == "primary")
-        emit qApp->primaryScreenChanged(laptop);
-#endif
-    QCOMPARE(reported, QList<double>{1.5});
-    QCOMPARE(watcher.ratio(), 1.5);
+// are stood in for by a window given another screen before it is shown,
+// which Qt tells it nothing of: its cells paint for the ratio it has when
+// they are painted, whatever told it, or nothing did.
+void TestTwoScreens::cellsPaintForTheRatioTheirWindowHasNow() {
+    test::MainWindowFixture fixture;
+    PictureFolder program{PictureFolder::Sizes::WithDoubleSize};
+    QTemporaryDir working;
+    test::CurrentFolder inWorking{working.path()};
+    auto window = fixture.makeWindow({.load = false, .fallbackFolders = {program.path()}});
+    window->setScreen(screenNamed("monitor"));
+    QVERIFY(window->start());
+    PictureCell* nut = window->fretboardCell(fretboard::kNutCell);
+    QCOMPARE(nut->shown().devicePixelRatio(), 1.0);
+    window->setScreen(screenNamed("laptop"));
+    QCOMPARE(window->devicePixelRatioF(), 1.5);
+    QCOMPARE(nut->shown().devicePixelRatio(), 1.5);
+    QCOMPARE(rgb(nut->grab().toImage()), rgb(test::artworkImage("nut.bmp", 1.5)));
+    window->setScreen(screenNamed("tablet"));
+    QCOMPARE(rgb(nut->grab().toImage()), rgb(QImage(program.filePath("nut@2x.bmp"))));
 }
 
 int main(int argc, char* argv[]) {

@@ -3,7 +3,6 @@
 
 #include "ui/editor/EditorPictures.h"
 
-#include "ui/pictures/BitmapImage.h"
 #include "ui/widgets/Controls.h"
 
 #include <cassert>
@@ -12,18 +11,19 @@ namespace fretloom {
 
 namespace {
 
-EditorPicture draw(std::string_view fileName, double scale) {
-    return {toQString(fileName), artworkPixmap(fileName, scale)};
+EditorPicture draw(std::string_view fileName) {
+    const QString name = toQString(fileName);
+    return {name, Picture::drawing(name)};
 }
 
 } // namespace
 
-EditorPictures::EditorPictures(double scale)
-    : m_blank(draw(kSpacePicture, scale)), m_dot(draw(memberPicture(2, ViewMode::Dots), scale)),
-      m_ring(draw(memberPicture(1, ViewMode::Dots), scale)) {
+EditorPictures::EditorPictures()
+    : m_blank(draw(kSpacePicture)), m_dot(draw(memberPicture(2, ViewMode::Dots))),
+      m_ring(draw(memberPicture(1, ViewMode::Dots))) {
     for (int slot = 1; slot <= kSlotCount; ++slot)
         m_numbers[static_cast<std::size_t>(slot - 1)] =
-            draw(memberPicture(slot, ViewMode::Numbers), scale);
+            draw(memberPicture(slot, ViewMode::Numbers));
 }
 
 const EditorPicture& EditorPictures::number(int slot) const {

@@ -4,13 +4,13 @@
 #pragma once
 
 // The editor's built-in cell pictures, drawn in memory by the same artwork
-// as the picture files: the editor reads no file. They are drawn at the
-// ratio of the editor's screen, 2 on a high-density one, and keep their
-// logical size.
+// as the picture files: the editor reads no file. Each cell draws its
+// picture at the ratio of the editor's screen, 2 on a high-density one, and
+// keeps its logical size.
 
 #include "core/Intervals.h"
+#include "ui/pictures/Picture.h"
 
-#include <QPixmap>
 #include <QString>
 
 #include <array>
@@ -19,12 +19,12 @@ namespace fretloom {
 
 struct EditorPicture {
     QString name; // the picture file whose role it plays
-    QPixmap pixmap;
+    Picture picture;
 };
 
 class EditorPictures {
   public:
-    explicit EditorPictures(double scale);
+    EditorPictures();
 
     const EditorPicture& blank() const { return m_blank; }
     const EditorPicture& dot() const { return m_dot; }

@@ -10,7 +10,6 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/GreyControls.h"
 #include "ui/widgets/PictureCell.h"
-#include "ui/widgets/ScreenRatioWatcher.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,8 +32,7 @@ void nameButton(QPushButton* button, const QString& words) {
 
 PatternEditor::PatternEditor()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_screenRatio(new ScreenRatioWatcher(this)), m_pictures(m_screenRatio->ratio()) {
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmCustom"));
     setWindowTitle(QStringLiteral("Enter a custom pattern"));
     setWindowIcon(programIcon());
@@ -51,7 +49,6 @@ PatternEditor::PatternEditor()
     setTabOrder();
     startEmpty();
     connectHandlers();
-    connect(m_screenRatio, &ScreenRatioWatcher::ratioChanged, this, &PatternEditor::drawPicturesAt);
     m_nameField->setFocus();
 }
 
@@ -145,13 +142,8 @@ void PatternEditor::showPictures() {
         if (!editorlayout::hasCell(number))
             continue;
         const EditorPicture& shown = pictureOfCell(number);
-        cell(number)->showPicture(shown.name, shown.pixmap);
+        cell(number)->showPicture(shown.name, shown.picture);
     }
-}
-
-void PatternEditor::drawPicturesAt(double ratio) {
-    m_pictures = EditorPictures(ratio);
-    showPictures();
 }
 
 void PatternEditor::setTabOrder() {

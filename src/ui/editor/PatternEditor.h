@@ -25,7 +25,6 @@ class QRadioButton;
 namespace fretloom {
 
 class PictureCell;
-class ScreenRatioWatcher;
 
 // What Done hands over: the editor's view mode, the formula mask, the name and
 // the editor's spaced form of the formula text.
@@ -64,11 +63,9 @@ class PatternEditor : public QWidget {
     void createControls();
     void createSlotButtons();
     void createCells();
-    // The built-in picture each cell shows, drawn for the editor's screen.
+    // The built-in picture each cell shows.
     const EditorPicture& pictureOfCell(int number) const;
     void showPictures();
-    // Draws the pictures again for a screen of another ratio.
-    void drawPicturesAt(double ratio);
     void setTabOrder();
     void connectHandlers();
     ViewMode viewMode() const;
@@ -78,7 +75,6 @@ class PatternEditor : public QWidget {
     PictureCell* cell(int number) const;
 
     CustomPattern m_pattern;
-    ScreenRatioWatcher* m_screenRatio;
     EditorPictures m_pictures;
 
     QRadioButton* m_dotsOption = nullptr;

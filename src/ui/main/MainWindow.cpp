@@ -18,11 +18,9 @@
 #include "ui/widgets/Controls.h"
 #include "ui/widgets/GreyControls.h"
 #include "ui/widgets/PictureCell.h"
-#include "ui/widgets/ScreenRatioWatcher.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,8 +53,7 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      m_services(services), m_patternFiles(this, services.dialogs), m_board(this),
-      m_screenRatio(new ScreenRatioWatcher(this)) {
+      m_services(services), m_patternFiles(this, services.dialogs), m_board(this) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Fretloom %1").arg(QLatin1String(build::kShortVersion)));
     setWindowIcon(programIcon());
@@ -70,7 +67,6 @@ MainWindow::MainWindow(const AppServices& services, QWidget* parent)
     createControls();
     orderTabStops();
     m_viewButton->setFocus();
-    connect(m_screenRatio, &ScreenRatioWatcher::ratioChanged, this, &MainWindow::drawPicturesAt);
 }
 
 // The windows opened from here are top-level windows of their own; they go with this one.
@@ -203,12 +199,10 @@ bool MainWindow::start() {
     m_dotsOption->setChecked(true);
     m_patternName->clear();
 
-    // Placed on a screen before it is shown, the window draws for that one.
-    m_screenRatio->check();
     QStringList names;
     for (int cell = 1; cell <= fretboard::kCells; ++cell)
         names << toQString(fretboard::startupPicture(cell));
-    const PictureLoader::Batch batch = m_services.pictures.loadAll(names, m_screenRatio->ratio());
+    const PictureLoader::Batch batch = m_services.pictures.loadAll(names);
     if (!batch.complete()) {
         reportMissingPicture(QStringLiteral("Fretloom cannot start: the picture file \"%1\" is "
                                             "missing or cannot be read.")
@@ -218,7 +212,7 @@ bool MainWindow::start() {
     for (int cell = 1; cell <= fretboard::kCells; ++cell) {
         const QString& name = names[cell - 1];
         PictureCell* picture = fretboardCell(cell);
-        picture->showPicture(name, batch.pixmaps.value(name));
+        picture->showPicture(name, batch.pictures.value(name));
         picture->setAccessibleName(QString::fromStdString(accessible::startupCellText(cell)));
     }
     centreOnScreen(this);
@@ -252,7 +246,7 @@ void MainWindow::view() {
         names << toQString(name);
     for (std::string_view name : view->noteCells)
         names << toQString(name);
-    const PictureLoader::Batch batch = m_services.pictures.loadAll(names, m_screenRatio->ratio());
+    const PictureLoader::Batch batch = m_services.pictures.loadAll(names);
     if (!batch.complete()) {
         reportMissingPicture(QStringLiteral("The picture file \"%1\" is missing or cannot be read, "
                                             "so the pattern cannot be shown.")
@@ -263,14 +257,14 @@ void MainWindow::view() {
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         const auto i = static_cast<std::size_t>(slot - 1);
         const QString& name = names[slot - 1];
-        m_formulaRow[i]->showPicture(name, batch.pixmaps.value(name));
+        m_formulaRow[i]->showPicture(name, batch.pictures.value(name));
         m_formulaRow[i]->setAccessibleName(QString::fromStdString(view->formulaRowTexts[i]));
     }
     for (int cell = 1; cell <= fretboard::kNoteCells; ++cell) {
         const auto i = static_cast<std::size_t>(cell - 1);
         const QString& name = names[kSlotCount + cell - 1];
         PictureCell* picture = fretboardCell(cell);
-        picture->showPicture(name, batch.pixmaps.value(name));
+        picture->showPicture(name, batch.pictures.value(name));
         picture->setAccessibleName(QString::fromStdString(view->noteCellTexts[i]));
     }
     m_formulaText->setText(QString::fromStdString(view->formulaText));
@@ -335,28 +329,6 @@ void MainWindow::reportMissingPicture(const QString& what) {
                                what + QStringLiteral("\n\nLooked in:\n") +
                                    m_services.pictures.searchedFolders().join(QLatin1Char('\n')),
                                MessageButtons::Ok);
-}
-
-// A move to another screen changes how sharp the cells are, never what they
-// show: the pictures are read by the rules View reads them by, each distinct
-// one once. One that cannot be read now keeps the picture it had, which Qt
-// fits to the new screen; nothing is reported, as the user gave no command.
-void MainWindow::drawPicturesAt(double ratio) {
-    QHash<QString, std::optional<QPixmap>> pictures;
-    const auto redraw = [&](PictureCell* cell) {
-        const QString name = cell->pictureName();
-        if (name.isEmpty())
-            return;
-        auto picture = pictures.find(name);
-        if (picture == pictures.end())
-            picture = pictures.insert(name, m_services.pictures.load(name, ratio));
-        if (*picture)
-            cell->showPicture(name, **picture);
-    };
-    for (PictureCell* cell : m_formulaRow)
-        redraw(cell);
-    for (int cell = 1; cell <= fretboard::kCells; ++cell)
-        redraw(fretboardCell(cell));
 }
 
 void MainWindow::bringForward(QWidget* window) {

@@ -30,7 +30,6 @@ namespace fretloom {
 
 class PictureCell;
 class PatternEditor;
-class ScreenRatioWatcher;
 class HelpWindow;
 struct CustomPatternChoice;
 
@@ -86,8 +85,6 @@ class MainWindow : public QWidget {
     void settleTypedKey();
     // Tells which picture is missing and where it was looked for.
     void reportMissingPicture(const QString& what);
-    // Every cell keeps its picture, read again for a screen of another ratio.
-    void drawPicturesAt(double ratio);
     static void bringForward(QWidget* window);
     // The editor and the help window, opened from here, close with the main window.
     void closeCompanionWindows();
@@ -110,8 +107,6 @@ class MainWindow : public QWidget {
     QPushButton* m_exitButton = nullptr;
     FretboardCells m_board;
     std::array<PictureCell*, kSlotCount> m_formulaRow{};
-    // The ratio of the screen the window stands on, which its pictures are made for.
-    ScreenRatioWatcher* m_screenRatio = nullptr;
 
     QPointer<PatternEditor> m_editor;
     QPointer<HelpWindow> m_help;

@@ -10,9 +10,17 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include <cmath>
-
 namespace fretloom {
+
+namespace {
+
+// A null pixmap when the file cannot be read.
+QPixmap read(const QString& path, int scale) {
+    const QImage image = QImageReader(path).read();
+    return image.isNull() ? QPixmap() : toPixmap(image, scale);
+}
+
+} // namespace
 
 PictureLoader::PictureLoader(QStringList programFolders)
     : m_programFolders(std::move(programFolders)) {}
@@ -28,69 +36,46 @@ std::optional<QString> PictureLoader::folderHolding(const QString& fileName) con
     return std::nullopt;
 }
 
-std::optional<QPixmap> PictureLoader::read(const QString& path, int scale) {
-    ++m_readCount;
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull())
-        return std::nullopt;
-    return toPixmap(image, scale);
-}
-
-std::optional<QPixmap> PictureLoader::readDoubleSize(const QString& folder,
-                                                     const QString& fileName) {
+QPixmap PictureLoader::readDoubleSize(const QString& folder, const QString& fileName) const {
     const QString path = QDir(folder).filePath(
         QString::fromStdString(artwork::doubleSizeFileName(fileName.toStdString())));
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    return read(path, 2);
+    return QFileInfo(path).isFile() ? read(path, 2) : QPixmap();
 }
 
-std::optional<QPixmap> PictureLoader::load(const QString& fileName, double ratio) {
+std::optional<Picture> PictureLoader::load(const QString& fileName) {
     const std::optional<QString> folder = folderHolding(fileName);
     if (!folder)
         return std::nullopt;
-    // The file is read all the same: a picture that cannot be read fails
-    // here as it does on any other screen.
-    if (ratio != std::floor(ratio) && artwork::isPicture(fileName.toStdString()) &&
-        isProgramFolder(*folder)) {
-        if (!read(QDir(*folder).filePath(fileName), 1))
-            return std::nullopt;
-        return drawnAtRatio(fileName, ratio);
-    }
-    // Any other ratio above 1 takes the double-size pictures; Qt fits them to the screen.
-    // A broken @2x file still leaves the picture itself to show.
-    if (ratio > 1.0)
-        if (std::optional<QPixmap> sharp = readDoubleSize(*folder, fileName))
-            return sharp;
-    return read(QDir(*folder).filePath(fileName), 1);
+    ++m_readCount;
+    // The file is read even where the drawing is shown: a picture that
+    // cannot be read fails here, at whatever scale the screen has.
+    QPixmap single = read(QDir(*folder).filePath(fileName), 1);
+    if (single.isNull())
+        return std::nullopt;
+    QPixmap doubled = readDoubleSize(*folder, fileName);
+    if (isDrawing(fileName, *folder))
+        return Picture::programFiles(fileName, std::move(single), std::move(doubled));
+    return Picture::files(std::move(single), std::move(doubled));
 }
 
-QPixmap PictureLoader::drawnAtRatio(const QString& fileName, double ratio) {
-    const std::pair<QString, double> key{fileName, ratio};
-    auto drawn = m_drawn.find(key);
-    if (drawn == m_drawn.end())
-        drawn = m_drawn.insert(key, artworkPixmap(fileName.toStdString(), ratio));
-    return *drawn;
-}
-
-std::optional<QPixmap> PictureLoader::loadDoubleSize(const QString& fileName) {
+std::optional<QPixmap> PictureLoader::loadForPaper(const QString& fileName, int scale) {
     const std::optional<QString> folder = folderHolding(fileName);
     if (!folder)
         return std::nullopt;
-    return readDoubleSize(*folder, fileName);
-}
-
-std::optional<QPixmap> PictureLoader::loadSingleSize(const QString& fileName) {
-    const std::optional<QString> folder = folderHolding(fileName);
-    if (!folder)
+    if (isDrawing(fileName, *folder))
+        return artworkPixmap(fileName.toStdString(), scale);
+    ++m_readCount;
+    if (scale % 2 == 0)
+        if (QPixmap doubled = readDoubleSize(*folder, fileName); !doubled.isNull())
+            return doubled;
+    QPixmap single = read(QDir(*folder).filePath(fileName), 1);
+    if (single.isNull())
         return std::nullopt;
-    return read(QDir(*folder).filePath(fileName), 1);
+    return single;
 }
 
-bool PictureLoader::isProgramPicture(const QString& fileName) const {
-    const std::optional<QString> folder = folderHolding(fileName);
-    return folder && isProgramFolder(*folder);
+bool PictureLoader::isDrawing(const QString& fileName, const QString& folder) const {
+    return artwork::isPicture(fileName.toStdString()) && isProgramFolder(folder);
 }
 
 bool PictureLoader::isProgramFolder(const QString& folder) const {
@@ -102,17 +87,17 @@ bool PictureLoader::isProgramFolder(const QString& folder) const {
     return false;
 }
 
-PictureLoader::Batch PictureLoader::loadAll(const QStringList& fileNames, double ratio) {
+PictureLoader::Batch PictureLoader::loadAll(const QStringList& fileNames) {
     Batch batch;
     for (const QString& name : fileNames) {
-        if (batch.pixmaps.contains(name))
+        if (batch.pictures.contains(name))
             continue;
-        std::optional<QPixmap> pixmap = load(name, ratio);
-        if (!pixmap) {
+        std::optional<Picture> picture = load(name);
+        if (!picture) {
             batch.missing = name;
             break;
         }
-        batch.pixmaps.insert(name, *pixmap);
+        batch.pictures.insert(name, *picture);
     }
     return batch;
 }

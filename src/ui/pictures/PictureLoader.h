@@ -5,13 +5,12 @@
 
 // Reads cell pictures by file name: from the working folder first, then from
 // the program's own picture folders, so the program runs from any folder and
-// a user's replacement picture in the working folder wins. Each window asks
-// for its pictures at the device pixel ratio of the screen it stands on. Above
-// 1 the picture's @2x variant is read instead when the folder that holds the
-// picture has one; a user's own picture without one is shown as it is. At a
-// ratio between whole numbers (a screen at 125 % or 150 %) the program's own
-// pictures are drawn afresh at exactly that ratio, so their lines stay on
-// whole device pixels instead of being resampled.
+// a user's replacement picture in the working folder wins. A picture is read
+// with its @2x file when the folder that holds it has one; a user's own
+// picture without one is shown as it is. The cell that shows it takes what
+// suits its screen (see Picture).
+
+#include "ui/pictures/Picture.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -19,7 +18,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <utility>
 
 namespace fretloom {
 
@@ -28,51 +26,42 @@ class PictureLoader {
     // `programFolders`: the program's own picture folders, searched after the working folder.
     explicit PictureLoader(QStringList programFolders);
 
-    // The picture for a screen of `ratio` device pixels a logical pixel. Reads
-    // the file anew on every call: a picture changed on disk shows at its next
-    // use. A picture read from its @2x variant has a device pixel ratio of 2,
-    // so it keeps its logical size.
-    std::optional<QPixmap> load(const QString& fileName, double ratio);
+    // Reads the picture and its @2x file anew on every call: a picture changed
+    // on disk shows at its next use. None when the picture itself is missing
+    // or cannot be read; a broken @2x file leaves the picture alone.
+    std::optional<Picture> load(const QString& fileName);
 
-    // Only the @2x variant from the folder that holds the picture, whatever the
-    // screen; none when that folder has none. Printing takes these.
-    std::optional<QPixmap> loadDoubleSize(const QString& fileName);
-
-    // Only the picture itself, whatever the screen.
-    std::optional<QPixmap> loadSingleSize(const QString& fileName);
-
-    // True when the picture is read from one of the program's own picture
-    // folders; false when a file of the user's replaces it or none is found.
-    bool isProgramPicture(const QString& fileName) const;
+    // The picture for a printed sheet of `scale` device pixels a page pixel:
+    // the program's own drawn at that scale, or else the user's file the scale
+    // takes whole (the @2x file at an even scale, where there is one, or the
+    // picture itself), with its own device pixel ratio.
+    std::optional<QPixmap> loadForPaper(const QString& fileName, int scale);
 
     // Reads each distinct name once. On failure `missing` names the first
-    // picture that could not be read and `pixmaps` is incomplete.
+    // picture that could not be read and `pictures` is incomplete.
     struct Batch {
-        QHash<QString, QPixmap> pixmaps;
+        QHash<QString, Picture> pictures;
         QString missing;
         bool complete() const { return missing.isEmpty(); }
     };
-    Batch loadAll(const QStringList& fileNames, double ratio);
+    Batch loadAll(const QStringList& fileNames);
 
     // The working folder followed by the program's folders, as searched.
     QStringList searchedFolders() const;
 
-    // Number of picture files read so far; a picture read from its @2x
-    // variant counts once.
+    // Number of pictures read so far; a picture and its @2x file count once.
     int readCount() const { return m_readCount; }
 
   private:
     std::optional<QString> folderHolding(const QString& fileName) const;
+    // True when the picture is the program's own drawing, read from one of its
+    // folders; false when a file of the user's replaces it.
+    bool isDrawing(const QString& fileName, const QString& folder) const;
     bool isProgramFolder(const QString& folder) const;
-    std::optional<QPixmap> readDoubleSize(const QString& folder, const QString& fileName);
-    std::optional<QPixmap> read(const QString& path, int scale);
-    QPixmap drawnAtRatio(const QString& fileName, double ratio);
+    QPixmap readDoubleSize(const QString& folder, const QString& fileName) const;
 
     QStringList m_programFolders;
     int m_readCount = 0;
-    // The program's own pictures drawn at a ratio between whole numbers, each
-    // once, however many windows or screens ask for it.
-    QHash<std::pair<QString, double>, QPixmap> m_drawn;
 };
 
 } // namespace fretloom

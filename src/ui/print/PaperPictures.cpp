@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: The Fretloom developers
 #include "ui/print/PaperPictures.h"
 
-#include "draw/Artwork.h"
 #include "ui/pictures/BitmapImage.h"
 #include "ui/pictures/PictureLoader.h"
 
@@ -42,15 +41,13 @@ QPixmap PaperPictures::picture(const QString& fileName, const QPixmap& shown, in
 }
 
 QPixmap PaperPictures::drawnOrEnlarged(const QString& fileName, const QPixmap& shown, int scale) {
-    if (artwork::isPicture(fileName.toStdString()) && m_loader.isProgramPicture(fileName))
-        return artworkPixmap(fileName.toStdString(), scale);
-    // The user's own: the @2x file where the scale takes it whole, else the picture itself.
-    if (scale % 2 == 0)
-        if (const std::optional<QPixmap> doubled = m_loader.loadDoubleSize(fileName))
-            return toPixmap(enlargedByWholeFactor(doubled->toImage(), scale / 2), scale);
-    if (const std::optional<QPixmap> single = m_loader.loadSingleSize(fileName))
-        return toPixmap(enlargedByWholeFactor(single->toImage(), scale), scale);
-    return shown;
+    const std::optional<QPixmap> read = m_loader.loadForPaper(fileName, scale);
+    if (!read)
+        return shown;
+    // The program's drawing comes at the scale; a file of the user's is
+    // enlarged by what the scale asks beyond its own ratio.
+    const int factor = scale / qRound(read->devicePixelRatio());
+    return toPixmap(enlargedByWholeFactor(read->toImage(), factor), scale);
 }
 
 } // namespace fretloom

@@ -21,7 +21,7 @@ PictureCell* FretboardCells::cell(int n) const {
 BoardPictures FretboardCells::pictures() const {
     BoardPictures board;
     for (std::size_t i = 0; i < m_cells.size(); ++i)
-        board[i] = {m_cells[i]->pictureName(), m_cells[i]->pixmap()};
+        board[i] = {m_cells[i]->pictureName(), m_cells[i]->shown()};
     return board;
 }
 

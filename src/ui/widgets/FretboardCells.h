@@ -20,7 +20,8 @@ namespace fretloom {
 
 class PictureCell;
 
-// What one cell shows: the picture file it stands for and the picture.
+// What one cell shows: the picture file it stands for and the picture, as
+// painted at its window's ratio.
 struct CellPicture {
     QString name;
     QPixmap pixmap;

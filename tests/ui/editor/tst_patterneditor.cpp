@@ -237,7 +237,7 @@ void TestPatternEditor::builtInPicturesNeedNoFile() {
     PatternEditor* editor = openEditor();
     for (int image : {1, 2, 14, 25, 27, 36}) {
         auto* cell = control<PictureCell>(*editor, QString("Image%1").arg(image));
-        QCOMPARE(cell->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+        QCOMPARE(cell->shown().toImage().convertToFormat(QImage::Format_RGB32),
                  test::artworkImage(cell->pictureName()));
     }
 }

@@ -267,7 +267,7 @@ void TestCustomCommand::doneLeavesPrintEnabled() {
         QCOMPARE(m_fixture->dialogs().messages.size(), missing.isEmpty() ? 0 : 1);
     }
     QCOMPARE(window->fretboardCell(1)->pictureName(), image1);
-    QVERIFY(!window->fretboardCell(1)->pixmap().isNull());
+    QVERIFY(!window->fretboardCell(1)->shown().isNull());
     for (int round = 0; round < 2; ++round) {
         PatternEditor* editor = openEditor(*window);
         QVERIFY(editor);
@@ -454,7 +454,7 @@ void TestCustomCommand::editedPatternIsViewed() {
     QCOMPARE(window->fretboardCell(1)->pictureName(), openE);
     QCOMPARE(window->fretboardCell(2)->pictureName(), "space.bmp");
     QCOMPARE(window->fretboardCell(4)->pictureName(), noteG);
-    QVERIFY(!window->fretboardCell(4)->pixmap().isNull());
+    QVERIFY(!window->fretboardCell(4)->shown().isNull());
 
     // Saved, the edited pattern is the mask, the name and a line end.
     const QString path = QDir(m_fixture->path()).filePath("mine.pat");

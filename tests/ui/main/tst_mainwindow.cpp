@@ -106,7 +106,7 @@ void TestMainWindow::startupState() {
         QCOMPARE(window->fretboardCell(cell)->pictureName(),
                  QString::fromLatin1(fretboard::startupPicture(cell)));
     QCOMPARE(cellPictures(*window, "Imagep", 12), QStringList(12, QString()));
-    QVERIFY(window->findChild<PictureCell*>("Imagep1")->pixmap().isNull());
+    QVERIFY(window->findChild<PictureCell*>("Imagep1")->shown().isNull());
 
     QCOMPARE(test::control<QComboBox>(*window, "cboKey")->currentText(), QString());
     QCOMPARE(test::control<QComboBox>(*window, "cboKey")->currentIndex(), -1);
@@ -283,7 +283,7 @@ void TestMainWindow::viewDrawsMajorInC() {
     for (int cell : {9, 27, 134})
         QCOMPARE(window->fretboardCell(cell)->pictureName(), image9);
     QCOMPARE(test::control<QLineEdit>(*window, "txtFormula")->text(), "1234567");
-    QVERIFY(!window->fretboardCell(9)->pixmap().isNull());
+    QVERIFY(!window->fretboardCell(9)->shown().isNull());
     // View touches neither the pattern, the nut nor the markers.
     QCOMPARE(window->pattern().mask, kMajor);
     QCOMPARE(window->pattern().name, "Major");
@@ -319,13 +319,13 @@ void TestMainWindow::viewSeesAChangedPictureFile() {
     test::setMask(*window, kMajor);
     test::control<QComboBox>(*window, "cboKey")->setEditText("C");
     test::press(*window, "cmdView");
-    QCOMPARE(window->fretboardCell(1)->pixmap().toImage().pixelColor(11, 1), QColor(Qt::white));
+    QCOMPARE(window->fretboardCell(1)->shown().toImage().pixelColor(11, 1), QColor(Qt::white));
 
     QImage red(24, 16, QImage::Format_RGB32);
     red.fill(Qt::red);
     QVERIFY(red.save(m_fixture->filePath("dot.bmp"), "BMP"));
     test::press(*window, "cmdView");
-    QCOMPARE(window->fretboardCell(1)->pixmap().toImage().pixelColor(11, 1), QColor(Qt::red));
+    QCOMPARE(window->fretboardCell(1)->shown().toImage().pixelColor(11, 1), QColor(Qt::red));
 }
 
 void TestMainWindow::viewWithoutKnownKey_data() {
@@ -425,7 +425,7 @@ void TestMainWindow::picturesFallBackToProgramFolder() {
     auto window = makeWindow({programFolder.path()});
     QVERIFY(window->start());
     QVERIFY(m_fixture->dialogs().messages.isEmpty());
-    QVERIFY(!window->fretboardCell(151)->pixmap().isNull());
+    QVERIFY(!window->fretboardCell(151)->shown().isNull());
 
     // A picture in the working folder is preferred to the program's own.
     QImage red(24, 16, QImage::Format_RGB32);
@@ -434,9 +434,9 @@ void TestMainWindow::picturesFallBackToProgramFolder() {
     test::setMask(*window, kMajor);
     test::control<QComboBox>(*window, "cboKey")->setEditText("C");
     test::press(*window, "cmdView");
-    QCOMPARE(window->fretboardCell(9)->pixmap().toImage().pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(window->fretboardCell(9)->shown().toImage().pixelColor(0, 0), QColor(Qt::red));
     QCOMPARE(window->fretboardCell(1)->pictureName(), "dot.bmp");
-    QVERIFY(!window->fretboardCell(1)->pixmap().isNull());
+    QVERIFY(!window->fretboardCell(1)->shown().isNull());
 }
 
 void TestMainWindow::nameLabelShowsPlainText() {

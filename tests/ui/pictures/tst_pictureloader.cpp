@@ -29,6 +29,13 @@ void writeSolid(const QString& path, QSize size, const QColor& colour) {
     QVERIFY(image.save(path, "BMP"));
 }
 
+// The pixels alone, whatever ratio they were made for.
+QImage rgb(const QImage& image) {
+    QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1.0);
+    return pixels;
+}
+
 } // namespace
 
 class TestPictureLoader : public QObject {
@@ -40,6 +47,9 @@ class TestPictureLoader : public QObject {
     void pictureFromTheFolderThatHoldsIt_data();
     void pictureFromTheFolderThatHoldsIt();
     void brokenDoubleSizeFallsBackToThePicture();
+    void brokenPictureIsMissingBesideAGoodDoubleSize();
+    void programPicturesDrawnBetweenWholeRatios_data();
+    void programPicturesDrawnBetweenWholeRatios();
     void doubleSizePictureMatchesTheArtwork();
     void eachDistinctPictureReadOnceAtEitherScale_data();
     void eachDistinctPictureReadOnceAtEitherScale();
@@ -111,20 +121,24 @@ void TestPictureLoader::pictureFromTheFolderThatHoldsIt() {
     }
 
     PictureLoader loader({m_program->path()});
-    const std::optional<QPixmap> pixmap = loader.load("dot.bmp", scale);
-    QVERIFY(pixmap);
-    QCOMPARE(pixmap->toImage().pixelColor(0, 0), shown);
-    QCOMPARE(pixmap->devicePixelRatio(), ratio);
+    const std::optional<Picture> picture = loader.load("dot.bmp");
+    QVERIFY(picture);
+    const QPixmap pixmap = picture->at(scale);
+    QCOMPARE(pixmap.toImage().pixelColor(0, 0), shown);
+    QCOMPARE(pixmap.devicePixelRatio(), ratio);
     // Either way the cell keeps its logical size.
-    QCOMPARE(pixmap->deviceIndependentSize(), QSizeF(24, 16));
+    QCOMPARE(pixmap.deviceIndependentSize(), QSizeF(24, 16));
     QCOMPARE(loader.readCount(), 1);
 
-    const std::optional<QPixmap> forPrint = loader.loadDoubleSize("dot.bmp");
-    QCOMPARE(forPrint.has_value(), printed.isValid());
-    if (forPrint) {
-        QCOMPARE(forPrint->toImage().pixelColor(0, 0), printed);
-        QCOMPARE(forPrint->devicePixelRatio(), 2.0);
-    }
+    // The @2x file, from the folder that holds the picture, is what a
+    // high-density screen takes, whatever screen the picture was read on.
+    const QPixmap sharp = picture->at(2);
+    QCOMPARE(sharp.devicePixelRatio() == 2.0, printed.isValid());
+    if (printed.isValid())
+        QCOMPARE(sharp.toImage().pixelColor(0, 0), printed);
+    QCOMPARE(picture->at(1).toImage().pixelColor(0, 0),
+             programFiles.contains("dot.bmp") && !workingFiles.contains("dot.bmp") ? kProgram
+                                                                                   : kWorking);
 }
 
 void TestPictureLoader::brokenDoubleSizeFallsBackToThePicture() {
@@ -135,22 +149,41 @@ void TestPictureLoader::brokenDoubleSizeFallsBackToThePicture() {
     broken.close();
 
     PictureLoader loader({m_program->path()});
-    const std::optional<QPixmap> pixmap = loader.load("o.bmp", 2);
-    QVERIFY(pixmap);
-    QCOMPARE(pixmap->toImage().pixelColor(0, 0), kWorking);
-    QCOMPARE(pixmap->devicePixelRatio(), 1.0);
-    QVERIFY(!loader.loadDoubleSize("o.bmp"));
-    // A missing picture stays missing at either scale.
-    QVERIFY(!loader.load("nut.bmp", 1));
-    QVERIFY(!loader.load("nut.bmp", 2));
+    const std::optional<Picture> picture = loader.load("o.bmp");
+    QVERIFY(picture);
+    const QPixmap pixmap = picture->at(2);
+    QCOMPARE(pixmap.toImage().pixelColor(0, 0), kWorking);
+    QCOMPARE(pixmap.devicePixelRatio(), 1.0);
+    // Printed at an even scale, it is the picture itself, enlarged.
+    const std::optional<QPixmap> forPrint = loader.loadForPaper("o.bmp", 2);
+    QVERIFY(forPrint);
+    QCOMPARE(forPrint->toImage().pixelColor(0, 0), kWorking);
+    QCOMPARE(forPrint->devicePixelRatio(), 1.0);
+    // A missing picture stays missing, on screen and on paper.
+    QVERIFY(!loader.load("nut.bmp"));
+    QVERIFY(!loader.loadForPaper("nut.bmp", 2));
+}
+
+// A picture that cannot be read is missing, though a good @2x file stands
+// beside it and the screen would take that one.
+void TestPictureLoader::brokenPictureIsMissingBesideAGoodDoubleSize() {
+    writeSolid(working("o@2x.bmp"), QSize(48, 32), kWorkingDouble);
+    QFile broken(working("o.bmp"));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    PictureLoader loader({m_program->path()});
+    QVERIFY(!loader.load("o.bmp"));
+    QVERIFY(!loader.loadAll({"o.bmp"}).complete());
 }
 
 void TestPictureLoader::doubleSizePictureMatchesTheArtwork() {
     test::writePictures(m_program->path(), test::PictureFolder::Sizes::WithDoubleSize);
     PictureLoader loader({m_program->path()});
     for (const QString& name : {QString("nut.bmp"), QString("blank1.bmp"), QString("7.bmp")}) {
-        const std::optional<QPixmap> pixmap = loader.load(name, 2);
-        QVERIFY(pixmap);
+        const std::optional<Picture> picture = loader.load(name);
+        QVERIFY(picture);
+        const std::optional<QPixmap> pixmap = picture->at(2);
         const QImage expected(program(test::doubleSizeName(name)));
         QCOMPARE(pixmap->size(), expected.size());
         QCOMPARE(pixmap->toImage().convertToFormat(QImage::Format_RGB32),
@@ -170,13 +203,59 @@ void TestPictureLoader::eachDistinctPictureReadOnceAtEitherScale() {
     test::writePictures(m_program->path(), test::PictureFolder::Sizes::WithDoubleSize);
     PictureLoader loader({m_program->path()});
     const PictureLoader::Batch batch =
-        loader.loadAll({"dot.bmp", "space.bmp", "dot.bmp", "o.bmp", "space.bmp"}, scale);
+        loader.loadAll({"dot.bmp", "space.bmp", "dot.bmp", "o.bmp", "space.bmp"});
     QVERIFY(batch.complete());
-    QCOMPARE(batch.pixmaps.size(), 3);
+    QCOMPARE(batch.pictures.size(), 3);
     QCOMPARE(loader.readCount(), 3);
-    for (const QPixmap& pixmap : batch.pixmaps) {
+    for (const Picture& picture : batch.pictures) {
+        const QPixmap pixmap = picture.at(scale);
         QCOMPARE(pixmap.devicePixelRatio(), qreal(scale));
         QCOMPARE(pixmap.size(), QSize(24, 16) * scale);
+    }
+}
+
+// Between whole ratios the program's own pictures are drawn at exactly the
+// ratio, each once for the whole program; the user's come from their files.
+void TestPictureLoader::programPicturesDrawnBetweenWholeRatios_data() {
+    QTest::addColumn<QStringList>("workingFiles");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<QColor>("file"); // the file's colour where not drawn
+    QTest::newRow("program's at 150 %") << QStringList() << 1.5 << true << QColor();
+    QTest::newRow("program's at 125 %") << QStringList() << 1.25 << true << QColor();
+    QTest::newRow("program's at 100 %") << QStringList() << 1.0 << false << kProgram;
+    QTest::newRow("program's at 200 %") << QStringList() << 2.0 << false << kProgramDouble;
+    QTest::newRow("program's at 300 %") << QStringList() << 3.0 << false << kProgramDouble;
+    QTest::newRow("user's at 150 %")
+        << QStringList{"dot.bmp", "dot@2x.bmp"} << 1.5 << false << kWorkingDouble;
+    QTest::newRow("user's without @2x at 150 %")
+        << QStringList{"dot.bmp"} << 1.5 << false << kWorking;
+}
+
+void TestPictureLoader::programPicturesDrawnBetweenWholeRatios() {
+    QFETCH(QStringList, workingFiles);
+    QFETCH(double, ratio);
+    QFETCH(bool, drawn);
+    QFETCH(QColor, file);
+    writeSolid(program("dot.bmp"), QSize(24, 16), kProgram);
+    writeSolid(program("dot@2x.bmp"), QSize(48, 32), kProgramDouble);
+    for (const QString& name : workingFiles) {
+        const bool doubled = name.contains("@2x");
+        writeSolid(working(name), doubled ? QSize(48, 32) : QSize(24, 16),
+                   doubled ? kWorkingDouble : kWorking);
+    }
+    PictureLoader loader({m_program->path()});
+    const std::optional<Picture> picture = loader.load("dot.bmp");
+    QVERIFY(picture);
+    const QPixmap shown = picture->at(ratio);
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(24, 16));
+    if (drawn) {
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(rgb(shown.toImage()), rgb(test::artworkImage("dot.bmp", ratio)));
+        // Drawn once: another read of the picture, for another window, shows the same drawing.
+        QCOMPARE(loader.load("dot.bmp")->at(ratio).cacheKey(), shown.cacheKey());
+    } else {
+        QCOMPARE(shown.toImage().pixelColor(0, 0), file);
     }
 }
 
@@ -213,14 +292,26 @@ void TestPictureLoader::programPicturesAndTheUsersOwn() {
 
     // The program's folder named by another path to the same place.
     PictureLoader loader({m_program->path() + "/."});
-    QCOMPARE(loader.isProgramPicture("dot.bmp"), programPicture);
-    const std::optional<QPixmap> single = loader.loadSingleSize("dot.bmp");
-    QCOMPARE(single.has_value(), singleSize.isValid());
-    if (single) {
-        QCOMPARE(single->toImage().pixelColor(0, 0), singleSize);
-        QCOMPARE(single->devicePixelRatio(), 1.0);
-        QCOMPARE(single->size(), QSize(24, 16));
+    const int reads = loader.readCount();
+    // At an odd scale the user's own is its picture itself, the program's is drawn.
+    const std::optional<QPixmap> paper = loader.loadForPaper("dot.bmp", 3);
+    QCOMPARE(paper.has_value(), singleSize.isValid());
+    // Drawn, not read.
+    QCOMPARE(loader.readCount() == reads, programPicture || !singleSize.isValid());
+    if (!paper)
+        return;
+    if (programPicture) {
+        QCOMPARE(paper->devicePixelRatio(), 3.0);
+        QCOMPARE(rgb(paper->toImage()), rgb(test::artworkImage("dot.bmp", 3)));
+    } else {
+        QCOMPARE(paper->toImage().pixelColor(0, 0), singleSize);
+        QCOMPARE(paper->devicePixelRatio(), 1.0);
+        QCOMPARE(paper->size(), QSize(24, 16));
     }
+    // The file itself, as the screen shows it at 100 %.
+    const std::optional<Picture> picture = loader.load("dot.bmp");
+    QVERIFY(picture);
+    QCOMPARE(picture->at(1).toImage().pixelColor(0, 0), singleSize);
 }
 
 QTEST_MAIN(TestPictureLoader)

@@ -225,10 +225,10 @@ void TestPrintPage::cellsFollowTheModel() {
         const auto& drawn = painted.device->pictures[cell - 1];
         const PictureCell* shown = window->fretboardCell(cell);
         const fretboard::Rect r = fretboard::cellRect(cell);
-        const QRectF place(QPointF(r.left, r.top), shown->pixmap().deviceIndependentSize());
+        const QRectF place(QPointF(r.left, r.top), shown->shown().deviceIndependentSize());
         QCOMPARE(drawn.target, place);
         QCOMPARE(drawn.clip, place & QRectF(0, 0, 629, 214));
-        QVERIFY2(drawn.pixels == shown->pixmap().toImage().convertToFormat(drawn.pixels.format()),
+        QVERIFY2(drawn.pixels == shown->shown().toImage().convertToFormat(drawn.pixels.format()),
                  qPrintable(QStringLiteral("Image%1").arg(cell)));
     }
     // A page made from nothing draws no picture.
@@ -556,8 +556,8 @@ void TestPrintPage::cellsShareMainWindowPictures() {
         QCOMPARE(copy.name, source->pictureName());
         QVERIFY(!copy.pixmap.isNull());
         // The very same picture, not a copy read again.
-        QCOMPARE(copy.pixmap.cacheKey(), source->pixmap().cacheKey());
-        QCOMPARE(m_fixture->printer().pictures[cell - 1].cacheKey(), source->pixmap().cacheKey());
+        QCOMPARE(copy.pixmap.cacheKey(), source->shown().cacheKey());
+        QCOMPARE(m_fixture->printer().pictures[cell - 1].cacheKey(), source->shown().cacheKey());
         QCOMPARE(page.cellRect(cell), source->geometry());
     }
     if (state.view) {
