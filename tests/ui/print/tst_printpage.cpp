@@ -809,8 +809,9 @@ void TestPrintPage::usersOwnPicturesEnlargeAsBlocks() {
     QFETCH(QString, name);
     const PictureFolder own(PictureFolder::Sizes::WithDoubleSize);
     const test::CurrentFolder inOwn(own.path());
+    // No program folder: every picture is read as the user's own.
     PictureLoader loader({});
-    QVERIFY(!loader.isProgramPicture(name));
+    QCOMPARE(loader.searchedFolders().size(), 1);
     PaperPictures pictures(loader);
     const QImage single = artworkAt(name, 1);
     const QImage doubled = artworkAt(name, 2);
